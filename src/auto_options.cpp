@@ -1,0 +1,53 @@
+#include "auto_options.h"
+
+#include <memory>
+
+#include "model/definitions.h"
+#include "model/globals.h"
+#include "model/option_checks.h"
+
+namespace {
+
+void add_front(const char *long_name, char short_name, const char *description) {
+  std::unique_ptr<quorrel_option> opt;
+  // Fixed, valid values: this can only fail for lack of memory.
+  quorrel_create_option(opt, long_name, short_name, description, ARG_NO, 0, 0, nullptr, nullptr,
+                        nullptr, nullptr, nullptr, false, false);
+  if (opt)
+    quorrel_options.push_front(std::move(opt));
+}
+
+// An option with a proposed letter: none when the long name is taken,
+// without the letter when only the letter is.
+void add_with_letter(const char *long_name, char letter, const char *description) {
+  switch (quorrel_has_option(long_name, letter)) {
+    case 0: add_front(long_name, letter, description); break;
+    case 3: add_front(long_name, '-', description); break;
+    default: break;
+  }
+}
+
+void add_if_free(const char *long_name, const char *description) {
+  if (quorrel_has_option(long_name, 0) == 0)
+    add_front(long_name, '-', description);
+}
+
+}  // namespace
+
+void add_automatic_options(const AutomaticOptionSettings &settings) {
+  bool some_hidden = false;
+  bool some_details = false;
+  for (const auto &opt : quorrel_options) {
+    some_hidden = some_hidden || opt->hidden;
+    some_details = some_details || (opt->details && !(settings.strict_hidden && opt->hidden));
+  }
+
+  if (!settings.no_version)
+    add_with_letter("version", 'V', "Print version and exit");
+  if (!settings.no_help && !settings.strict_hidden && some_hidden)
+    add_if_free("full-help", "Print help, including hidden options, and exit");
+  if (!settings.no_help && some_details)
+    add_if_free("detailed-help", "Print help, including all details and hidden options, and exit");
+  if (!settings.no_help)
+    add_with_letter("help", 'h', "Print help and exit");
+}

@@ -1,0 +1,23 @@
+#include "fileutils.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <new>
+
+std::string create_filename(const std::string &base, const std::string &extension) {
+  try {
+    return base + "." + extension;
+  } catch (const std::bad_alloc &) {
+    std::fprintf(stderr, "Error in memory allocation! %s %d\n", "fileutils", __LINE__);
+    std::exit(1);
+  }
+}
+
+std::unique_ptr<std::ofstream> open_fstream(const std::string &path) {
+  auto stream = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
+  if (!stream->is_open()) {
+    std::fprintf(stderr, "Error creating %s\n", path.c_str());
+    std::exit(1);
+  }
+  return stream;
+}

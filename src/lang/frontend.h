@@ -1,0 +1,11 @@
+// Reading a description into the model.
+#pragma once
+
+#include <cstddef>
+#include <cstdio>
+
+// Parses the description on the stream; 0 on success, non-zero after the
+// error has been reported. The model keeps what was read before an error.
+int quorrel_parse_stream(std::FILE *in);
+// The same on a description held in memory (used by the fuzz target).
+int quorrel_parse_buffer(const char *data, std::size_t size);

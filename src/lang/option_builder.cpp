@@ -1,0 +1,50 @@
+#include "lang/option_builder.h"
+
+#include <memory>
+
+#include "lang/yyerror.h"
+#include "model/definitions.h"
+#include "model/globals.h"
+#include "model/option_checks.h"
+
+namespace {
+
+std::unique_ptr<quorrel_option> building;
+
+}  // namespace
+
+void begin_option() { building = std::make_unique<quorrel_option>(); }
+
+quorrel_option &building_option() { return *building; }
+
+bool finish_option(int line, int kind, const std::string &long_name, char short_name,
+                   const std::string &description) {
+  std::unique_ptr<quorrel_option> opt = std::move(building);
+  opt->file_name = quorrel_input_filename_ptr();
+  opt->line_number = line;
+  opt->long_name = long_name;
+  opt->short_name = short_name == '-' ? 0 : short_name;
+  opt->description = description;
+
+  if (check_result(quorrel_check_option(*opt, kind == GROUP_OPTION, kind == MODE_OPTION), *opt))
+    return false;
+  quorrel_option *added = opt.get();
+  if (check_result(quorrel_add_option(opt), *opt))
+    return false;
+  // Text written after any option statement follows that option.
+  current_option = added;
+  return true;
+}
+
+void add_free_text(const std::string &text) {
+  if (current_option) {
+    if (current_option->text_after)
+      *current_option->text_after += text;
+    else
+      current_option->text_after = text;
+  } else {
+    quorrel_set_text(text.c_str());
+  }
+}
+
+void reset_option_builder() { building.reset(); }

@@ -1,0 +1,176 @@
+%{
+// Scanner of description files: keywords, short option letters, quoted
+// strings and multiplicity ranges, with the line and column bookkeeping that
+// error reports need.
+#include <climits>
+#include <cstring>
+#include <string>
+
+#include "lang/scanner_state.h"
+#include "model/argsdef.h"
+#include "model/globals.h"
+#include "parser.h"
+
+char linebuf[LINEBUF_SIZE];
+int tokenpos = 0;
+
+namespace {
+
+std::string string_buffer;  // the quoted string being collected
+bool at_end_of_input = false;
+
+// Adds n to the column, or the length of the current token when n < 0.
+void updateTokenInfo(int n);
+// Counts the line breaks of a text read inside a string; with null, counts
+// the line break just matched and keeps a copy of the line that follows it.
+void update_count_line(const char *text);
+void buffer(const char *text) { string_buffer += text; }
+char *flush_buffer();
+
+}  // namespace
+
+#define KEYWORD(tok) do { updateTokenInfo(-1); return tok; } while (0)
+#define TYPE_KEYWORD(type) do { updateTokenInfo(-1); yylval.argtype = type; return TOK_ARGTYPE; } while (0)
+#define OPTION_KEYWORD(tok) do { updateTokenInfo(-1); yylval.line = quorrel_count_line; return tok; } while (0)
+%}
+
+%option noyywrap nounput noinput stack never-interactive 8bit nodefault
+
+%x RANGE
+%x STRING
+
+%%
+
+"package"       KEYWORD(TOK_PACKAGE);
+"version"       KEYWORD(TOK_VERSION);
+"purpose"       KEYWORD(TOK_PURPOSE);
+"description"   KEYWORD(TOK_DESCRIPTION);
+"usage"         KEYWORD(TOK_USAGE);
+"versiontext"   KEYWORD(TOK_VERSIONTEXT);
+"args"          KEYWORD(TOK_ARGS);
+"option"        OPTION_KEYWORD(TOK_OPTION);
+"groupoption"   OPTION_KEYWORD(TOK_GROUPOPTION);
+"modeoption"    OPTION_KEYWORD(TOK_MODEOPTION);
+"defgroup"      KEYWORD(TOK_DEFGROUP);
+"groupdesc"     KEYWORD(TOK_GROUPDESC);
+"defmode"       KEYWORD(TOK_DEFMODE);
+"modedesc"      KEYWORD(TOK_MODEDESC);
+"section"       KEYWORD(TOK_SECTION);
+"sectiondesc"   KEYWORD(TOK_SECTIONDESC);
+"text"          KEYWORD(TOK_TEXT);
+"required"|"yes" KEYWORD(TOK_REQUIRED);
+"optional"|"no" KEYWORD(TOK_OPTIONAL);
+"on"            KEYWORD(TOK_ON);
+"off"           KEYWORD(TOK_OFF);
+"flag"          KEYWORD(TOK_FLAG);
+"default"       KEYWORD(TOK_DEFAULT);
+"group"         KEYWORD(TOK_GROUP);
+"mode"          KEYWORD(TOK_MODE);
+"typestr"       KEYWORD(TOK_TYPESTR);
+"details"       KEYWORD(TOK_DETAILS);
+"values"        KEYWORD(TOK_VALUES);
+"dependon"      KEYWORD(TOK_DEPENDON);
+"argoptional"   KEYWORD(TOK_ARGOPTIONAL);
+"multiple"      KEYWORD(TOK_MULTIPLE);
+"hidden"        KEYWORD(TOK_HIDDEN);
+
+"string"        TYPE_KEYWORD(ARG_STRING);
+"int"           TYPE_KEYWORD(ARG_INT);
+"short"         TYPE_KEYWORD(ARG_SHORT);
+"long"          TYPE_KEYWORD(ARG_LONG);
+"float"         TYPE_KEYWORD(ARG_FLOAT);
+"double"        TYPE_KEYWORD(ARG_DOUBLE);
+"longdouble"    TYPE_KEYWORD(ARG_LONGDOUBLE);
+"longlong"      TYPE_KEYWORD(ARG_LONGLONG);
+"enum"          TYPE_KEYWORD(ARG_ENUM);
+
+"="|","         { updateTokenInfo(-1); return yytext[0]; }
+"("             { updateTokenInfo(-1); yy_push_state(RANGE); return '('; }
+[a-zA-Z0-9?-]   { updateTokenInfo(-1); yylval.chr = yytext[0]; return TOK_CHAR; }
+\"              { updateTokenInfo(-1); yy_push_state(STRING); }
+" "+            updateTokenInfo(-1);
+\t+             updateTokenInfo(8 * yyleng);
+"#".*           /* comment */;
+\n.*            { update_count_line(nullptr); yyless(1); }
+\r              /* skipped */;
+.               return TOK_INVALID;
+
+<RANGE>[0-9]+   { updateTokenInfo(-1); yylval.str = strdup(yytext); return TOK_NUMBER; }
+<RANGE>"-"      { updateTokenInfo(-1); return '-'; }
+<RANGE>")"      { updateTokenInfo(-1); yy_pop_state(); return ')'; }
+<RANGE>"#".*    /* comment */;
+<RANGE>\r       /* skipped */;
+<RANGE>\n.*     {
+                  /* A range is written on one line: a line break inside
+                     one is an invalid character, and still counts. */
+                  update_count_line(nullptr);
+                  yyless(1);
+                  return TOK_INVALID;
+                }
+<RANGE>.        return TOK_INVALID;
+
+<STRING>\\\\n   { updateTokenInfo(2); buffer(yytext); }
+<STRING>\\n     { updateTokenInfo(1); buffer("\n"); }
+<STRING>\n+     { update_count_line(yytext); buffer(yytext); }
+<STRING>\\\n    update_count_line(yytext + 1);
+<STRING>\\\"    { updateTokenInfo(2); buffer(yytext); }
+<STRING>\"      {
+                  updateTokenInfo(1);
+                  yy_pop_state();
+                  yylval.str = flush_buffer();
+                  return TOK_STRING;
+                }
+<STRING>[^\\\n"]+ { updateTokenInfo(-1); string_buffer.append(yytext, yyleng); }
+<STRING>.       { updateTokenInfo(1); buffer(yytext); }
+
+<INITIAL,RANGE,STRING><<EOF>> { at_end_of_input = true; yyterminate(); }
+
+%%
+
+namespace {
+
+void updateTokenInfo(int n) {
+  long grown = static_cast<long>(tokenpos) + (n < 0 ? yyleng : n);
+  tokenpos = grown > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(grown);
+}
+
+void update_count_line(const char *text) {
+  if (text) {
+    for (; *text; ++text)
+      if (*text == '\n')
+        ++quorrel_count_line;
+    linebuf[0] = '\0';
+  } else {
+    ++quorrel_count_line;
+    std::size_t length = yyleng > 0 ? static_cast<std::size_t>(yyleng) - 1 : 0;
+    if (length > LINEBUF_SIZE - 1)
+      length = LINEBUF_SIZE - 1;
+    std::memcpy(linebuf, yytext + 1, length);
+    linebuf[length] = '\0';
+  }
+  tokenpos = 0;
+}
+
+char *flush_buffer() {
+  char *copy = strdup(string_buffer.c_str());
+  string_buffer.clear();
+  return copy;
+}
+
+}  // namespace
+
+const char *scanner_token_text() {
+  if (at_end_of_input || !yytext)
+    return "";
+  // A line break inside a range is reported without echoing it.
+  return yytext[0] == '\n' ? "" : yytext;
+}
+
+void scanner_reset() {
+  yylex_destroy();
+  linebuf[0] = '\0';
+  tokenpos = 0;
+  string_buffer.clear();
+  string_buffer.shrink_to_fit();
+  at_end_of_input = false;
+}

@@ -1,0 +1,14 @@
+// What the scanner keeps for error reports: the current line, the column
+// reached on it and the text of the last token.
+#pragma once
+
+#include <cstddef>
+
+constexpr std::size_t LINEBUF_SIZE = 1024;
+extern char linebuf[LINEBUF_SIZE];  // the current source line, NUL-terminated
+extern int tokenpos;                // column just after the last token
+
+// The text of the last token read; empty at the end of the input.
+const char *scanner_token_text();
+// Puts the scanner back to its state before any input.
+void scanner_reset();

@@ -1,0 +1,68 @@
+#include "model/definitions.h"
+
+#include "model/globals.h"
+
+namespace {
+
+opt_text copy_or_none(const char *text) {
+  return text ? opt_text(text) : std::nullopt;
+}
+
+int define(opt_text &target, const char *text) {
+  target = std::string(text ? text : "");
+  return 0;
+}
+
+}  // namespace
+
+int quorrel_define_package(const char *text) { return define(quorrel_package, text); }
+int quorrel_define_version(const char *text) { return define(quorrel_version, text); }
+int quorrel_define_purpose(const char *text) { return define(quorrel_purpose, text); }
+int quorrel_define_description(const char *text) { return define(quorrel_description, text); }
+int quorrel_define_usage(const char *text) { return define(quorrel_usage, text); }
+int quorrel_define_versiontext(const char *text) { return define(quorrel_versiontext, text); }
+
+void quorrel_set_section(const char *name, const char *description) {
+  current_section = copy_or_none(name);
+  current_section_desc = copy_or_none(description);
+}
+
+void quorrel_set_text(const char *text) {
+  if (!text)
+    current_text.reset();
+  else if (current_text)
+    *current_text += text;
+  else
+    current_text = std::string(text);
+}
+
+void quorrel_set_args(const char *text) { current_args = copy_or_none(text); }
+
+int quorrel_add_group(const char *name, const char *description, int required) {
+  Group group;
+  group.desc = description ? description : "";
+  group.required = required != 0;
+  return quorrel_groups.emplace(name, group).second ? 0 : 1;
+}
+
+int quorrel_add_mode(const char *name, const char *description) {
+  Mode mode;
+  mode.desc = description ? description : "";
+  return quorrel_modes.emplace(name, mode).second ? 0 : 1;
+}
+
+int quorrel_has_option(const std::string &long_name, char short_name) {
+  return quorrel_options.has_option(long_name, short_name);
+}
+
+int quorrel_has_option(const quorrel_option &opt) {
+  return quorrel_has_option(opt.long_name.value_or(""), opt.short_name);
+}
+
+int quorrel_add_option(std::unique_ptr<quorrel_option> &opt) {
+  int taken = quorrel_has_option(*opt);
+  if (taken)
+    return taken;
+  quorrel_options.push_back(std::move(opt));
+  return 0;
+}

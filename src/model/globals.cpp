@@ -1,0 +1,53 @@
+#include "model/globals.h"
+
+OptionList quorrel_options;
+std::map<std::string, Group> quorrel_groups;
+std::map<std::string, Mode> quorrel_modes;
+
+opt_text quorrel_package;
+opt_text quorrel_version;
+opt_text quorrel_purpose;
+opt_text quorrel_description;
+opt_text quorrel_usage;
+opt_text quorrel_versiontext;
+
+opt_text current_section;
+opt_text current_section_desc;
+opt_text current_text;
+opt_text current_args;
+
+bool default_to_optional = false;
+opt_text quorrel_input_filename;
+int quorrel_count_line = 1;
+
+bool quorrel_package_given = false;
+bool quorrel_version_given = false;
+bool quorrel_purpose_given = false;
+bool quorrel_description_given = false;
+bool quorrel_usage_given = false;
+bool quorrel_versiontext_given = false;
+quorrel_option *current_option = nullptr;
+
+bool quorrel_no_help_given = false;
+bool quorrel_no_version_given = false;
+
+const char *quorrel_input_filename_ptr() {
+  return quorrel_input_filename ? quorrel_input_filename->c_str() : nullptr;
+}
+
+void quorrel_free() {
+  quorrel_options.clear();
+  quorrel_groups.clear();
+  quorrel_modes.clear();
+  for (opt_text *text : {&quorrel_package, &quorrel_version, &quorrel_purpose, &quorrel_description,
+                         &quorrel_usage, &quorrel_versiontext, &current_section,
+                         &current_section_desc, &current_text, &current_args,
+                         &quorrel_input_filename})
+    text->reset();
+  default_to_optional = false;
+  quorrel_count_line = 1;
+  quorrel_package_given = quorrel_version_given = quorrel_purpose_given = false;
+  quorrel_description_given = quorrel_usage_given = quorrel_versiontext_given = false;
+  current_option = nullptr;
+  quorrel_no_help_given = quorrel_no_version_given = false;
+}

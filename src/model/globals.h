@@ -1,0 +1,60 @@
+// The process-wide model of one run: the options, groups and modes of the
+// description, its package texts, and the state the parser keeps between
+// statements.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+
+#include "model/option.h"
+#include "model/option_list.h"
+
+struct Group {
+  std::string desc;
+  bool required = false;
+};
+
+struct Mode {
+  std::string desc;
+};
+
+extern OptionList quorrel_options;
+extern std::map<std::string, Group> quorrel_groups;  // ordered by name
+extern std::map<std::string, Mode> quorrel_modes;    // ordered by name
+
+extern opt_text quorrel_package;
+extern opt_text quorrel_version;
+extern opt_text quorrel_purpose;
+extern opt_text quorrel_description;
+extern opt_text quorrel_usage;
+extern opt_text quorrel_versiontext;
+
+extern opt_text current_section;
+extern opt_text current_section_desc;
+extern opt_text current_text;  // free text waiting for the next option
+extern opt_text current_args;  // the tool options written in the file
+
+extern bool default_to_optional;
+extern opt_text quorrel_input_filename;  // unset when reading standard input
+extern int quorrel_count_line;
+
+// The parser's memory of what it has seen.
+extern bool quorrel_package_given;
+extern bool quorrel_version_given;
+extern bool quorrel_purpose_given;
+extern bool quorrel_description_given;
+extern bool quorrel_usage_given;
+extern bool quorrel_versiontext_given;
+extern quorrel_option *current_option;
+
+// --no-help and --no-version on the tool's command line, which decide
+// whether the file may define options named help and version.
+extern bool quorrel_no_help_given;
+extern bool quorrel_no_version_given;
+
+// The file name as option records point to it (null for standard input).
+const char *quorrel_input_filename_ptr();
+
+// Releases the model and returns every global to its initial value.
+void quorrel_free();

@@ -1,0 +1,54 @@
+#include "model/name_utils.h"
+
+#include <cctype>
+
+namespace {
+
+std::string replace_chars(std::string text, const char *from, char to) {
+  for (char &c : text)
+    for (const char *f = from; *f; ++f)
+      if (c == *f)
+        c = to;
+  return text;
+}
+
+}  // namespace
+
+std::string canonize_names(const std::string &name) { return replace_chars(name, "-./", '_'); }
+
+std::string canonize_name(const std::string &name) { return replace_chars(name, " -./", '_'); }
+
+std::string canonize_var(const std::string &long_name) { return replace_chars(long_name, "-.", '_'); }
+
+std::string canonize_enum(const std::string &value) {
+  std::string result;
+  for (char c : value) {
+    if (c == '-')
+      result += "MINUS_";
+    else if (c == '+')
+      result += "PLUS_";
+    else
+      result += c;
+  }
+  return result;
+}
+
+std::string to_upper(const std::string &text) {
+  std::string result(text);
+  for (char &c : result)
+    c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  return result;
+}
+
+std::string strip_path(const std::string &path) {
+  std::string::size_type cut = path.rfind('/');
+  if (cut == std::string::npos)
+    cut = path.rfind('\\');
+  return cut == std::string::npos ? path : path.substr(cut + 1);
+}
+
+bool is_numeric(const quorrel_option &opt) { return is_numeric_type(opt.arg_type); }
+
+bool string_contains(const opt_text &text, const char *pattern) {
+  return text && text->find(pattern) != std::string::npos;
+}

@@ -1,0 +1,48 @@
+// One option of the description: what the file (or the driver, for the
+// automatic options) says about it.
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "model/acceptedvalues.h"
+#include "model/argsdef.h"
+
+using opt_text = std::optional<std::string>;  // empty optional: not given
+
+struct quorrel_option {
+  char short_name = 0;  // 0: no short option
+  opt_text long_name;
+  opt_text description;
+  int arg_type = ARG_NO;
+  int flag_state = -1;  // -1 not stated, 0 off, 1 on
+  int required = 1;
+  bool required_explicit = false;
+  opt_text var_name;
+  int has_default = 0;
+  opt_text default_value;
+  opt_text group_name;
+  opt_text group_desc;
+  opt_text mode_name;
+  opt_text mode_desc;
+  bool multiple = false;
+  opt_text multiple_min;  // "0": no lower bound
+  opt_text multiple_max;  // "0": no upper bound
+  bool arg_optional = false;
+  bool hidden = false;
+  opt_text typestr;
+  std::unique_ptr<AcceptedValues> accepted_values;
+  opt_text section;
+  opt_text section_desc;
+  opt_text dependon;
+  opt_text text_before;
+  opt_text text_after;
+  opt_text details;
+  const char *file_name = nullptr;  // the description file's name; not owned
+  int line_number = 0;
+};
+
+// Debugging aid: "long: NAME, short: C" and "desc: TEXT".
+std::ostream &operator<<(std::ostream &out, const quorrel_option &opt);

@@ -1,0 +1,179 @@
+#include "model/option_checks.h"
+
+#include <cstdlib>
+
+#include "model/globals.h"
+#include "model/name_utils.h"
+#include "model/status_codes.h"
+
+bool check_numeric_validity(const std::string &text, int type) {
+  if (!is_numeric_type(type))
+    return true;
+  const char *start = text.c_str();
+  char *end = nullptr;
+  if (is_floating_type(type))
+    std::strtod(start, &end);
+  else
+    std::strtol(start, &end, 0);
+  // A NUL inside the text ends it for the conversion, as it will for the
+  // generated code; anything left over makes the text invalid.
+  return end == start + text.size();
+}
+
+bool check_values(const AcceptedValues &values, int type) {
+  for (const std::string &value : values)
+    if (!check_numeric_validity(value, type))
+      return false;
+  return true;
+}
+
+namespace {
+
+// The tool's --no-help (--no-version) or the same text in the file's args.
+bool no_help_condition() {
+  return quorrel_no_help_given || string_contains(current_args, "--no-help");
+}
+
+bool no_version_condition() {
+  return quorrel_no_version_given || string_contains(current_args, "--no-version");
+}
+
+// Default value and accepted values, common to both ways of making an option.
+int check_default_and_values(quorrel_option &opt) {
+  opt.has_default = opt.default_value ? 1 : 0;
+  if (opt.default_value) {
+    if (!check_numeric_validity(*opt.default_value, opt.arg_type))
+      return INVALID_DEFAULT_VALUE;
+    if (opt.accepted_values && !opt.accepted_values->contains(*opt.default_value))
+      return INVALID_DEFAULT_VALUE;
+  }
+  if (opt.accepted_values && !check_values(*opt.accepted_values, opt.arg_type))
+    return INVALID_NUMERIC_VALUE;
+  return QUORREL_OK;
+}
+
+}  // namespace
+
+int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode_option) {
+  if (!opt.long_name || opt.long_name->empty() || !opt.description)
+    return FOUND_BUG;
+
+  if (*opt.long_name == "help" && !no_help_condition())
+    return HELP_REDEFINED;
+  if (*opt.long_name == "version" && !no_version_condition())
+    return VERSION_REDEFINED;
+
+  opt.section = current_section;
+  opt.section_desc = current_section_desc;
+  opt.text_before = std::move(current_text);
+  current_text.reset();
+
+  if (opt.group_name) {
+    if (!is_group_option)
+      return NOT_GROUP_OPTION;
+    opt.required = 0;
+    opt.required_explicit = true;
+    auto group = quorrel_groups.find(*opt.group_name);
+    if (group == quorrel_groups.end())
+      return GROUP_UNDEFINED;
+    opt.group_desc = group->second.desc;
+  } else if (is_group_option) {
+    return SPECIFY_GROUP;
+  }
+
+  if (opt.mode_name) {
+    if (!is_mode_option)
+      return NOT_MODE_OPTION;
+    auto mode = quorrel_modes.find(*opt.mode_name);
+    if (mode == quorrel_modes.end())
+      return MODE_UNDEFINED;
+    opt.mode_desc = mode->second.desc;
+  } else if (is_mode_option) {
+    return SPECIFY_MODE;
+  }
+
+  if (opt.group_name && opt.mode_name)
+    return FOUND_BUG;
+
+  if (opt.arg_type == ARG_FLAG) {
+    if (opt.flag_state == -1)
+      return SPECIFY_FLAG_STAT;
+    if (opt.default_value || opt.multiple || opt.arg_optional || opt.typestr ||
+        opt.accepted_values || opt.required_explicit)
+      return NOT_ALLOWED;
+    opt.required = 0;
+    opt.required_explicit = true;
+  } else if (opt.flag_state != -1) {
+    return NOT_ALLOWED;
+  }
+
+  if (opt.arg_type == ARG_ENUM && !opt.accepted_values)
+    return ENUM_WITHOUT_VALUES;
+  if (opt.accepted_values && opt.arg_type == ARG_NO)
+    opt.arg_type = ARG_STRING;
+
+  int result = check_default_and_values(opt);
+  if (result != QUORREL_OK)
+    return result;
+
+  opt.var_name.reset();
+  return QUORREL_OK;
+}
+
+int quorrel_create_option(std::unique_ptr<quorrel_option> &out, const char *long_name,
+                          char short_name, const char *description, int type, int flag_state,
+                          int required, const char *default_value, const char *group_name,
+                          const char *mode_name, const char *type_str,
+                          std::unique_ptr<AcceptedValues> values, bool multiple,
+                          bool arg_optional) {
+  out.reset();
+  if (!long_name || !*long_name || !description)
+    return FOUND_BUG;
+
+  auto opt = std::make_unique<quorrel_option>();
+  opt->required_explicit = true;
+  opt->long_name = std::string(long_name);
+  opt->description = std::string(description);
+  opt->short_name = short_name == '-' ? 0 : short_name;
+  opt->arg_type = type;
+  opt->flag_state = flag_state;
+  opt->required = required;
+  opt->multiple = multiple;
+  opt->arg_optional = arg_optional;
+  if (type_str)
+    opt->typestr = std::string(type_str);
+  opt->section = current_section;
+  opt->section_desc = current_section_desc;
+
+  if (group_name) {
+    opt->group_name = std::string(group_name);
+    opt->required = 0;
+    auto group = quorrel_groups.find(group_name);
+    if (group == quorrel_groups.end())
+      return GROUP_UNDEFINED;
+    opt->group_desc = group->second.desc;
+  }
+  if (mode_name) {
+    opt->mode_name = std::string(mode_name);
+    auto mode = quorrel_modes.find(mode_name);
+    if (mode == quorrel_modes.end())
+      return MODE_UNDEFINED;
+    opt->mode_desc = mode->second.desc;
+  }
+  if (group_name && mode_name)
+    return FOUND_BUG;
+
+  opt->accepted_values = std::move(values);
+  if (opt->accepted_values && opt->arg_type == ARG_NO)
+    opt->arg_type = ARG_STRING;
+  if (default_value)
+    opt->default_value = std::string(default_value);
+
+  int result = check_default_and_values(*opt);
+  if (result != QUORREL_OK)
+    return result;
+
+  opt->var_name.reset();
+  out = std::move(opt);
+  return QUORREL_OK;
+}

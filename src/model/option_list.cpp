@@ -1,0 +1,58 @@
+#include "model/option_list.h"
+
+std::array<long, 256> OptionList::make_empty_short_index() {
+  std::array<long, 256> positions;
+  positions.fill(NONE);
+  return positions;
+}
+
+int OptionList::has_option(const std::string &long_name, char short_name) const {
+  long long_position = NONE;
+  auto found = by_long.find(long_name);
+  if (found != by_long.end())
+    long_position = found->second.position;
+  long short_position = short_name ? by_short[static_cast<unsigned char>(short_name)] : NONE;
+
+  // The earlier of the two matching options decides; when one option matches
+  // both ways its long name is compared first.
+  if (long_position != NONE && long_position <= short_position)
+    return 2;
+  if (short_position != NONE)
+    return 3;
+  return 0;
+}
+
+void OptionList::index(const quorrel_option &opt, long position) {
+  if (opt.long_name) {
+    auto inserted = by_long.emplace(*opt.long_name, Entry{position, &opt});
+    if (!inserted.second && position < inserted.first->second.position)
+      inserted.first->second = Entry{position, &opt};
+  }
+  if (opt.short_name) {
+    long &slot = by_short[static_cast<unsigned char>(opt.short_name)];
+    if (position < slot)
+      slot = position;
+  }
+}
+
+void OptionList::push_back(std::unique_ptr<quorrel_option> opt) {
+  index(*opt, next_position++);
+  records.push_back(std::move(opt));
+}
+
+void OptionList::push_front(std::unique_ptr<quorrel_option> opt) {
+  index(*opt, --first_position);
+  records.push_front(std::move(opt));
+}
+
+const quorrel_option *OptionList::find_long(const std::string &long_name) const {
+  auto found = by_long.find(long_name);
+  return found == by_long.end() ? nullptr : found->second.record;
+}
+
+void OptionList::clear() {
+  records.clear();
+  by_long.clear();
+  by_short = make_empty_short_index();
+  first_position = next_position = 0;
+}

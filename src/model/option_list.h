@@ -1,0 +1,50 @@
+// The options of the description in their final order. Besides the records it
+// keeps an index of long names and short letters, so that asking whether a
+// name is taken costs the same for the first option and the forty-thousandth.
+#pragma once
+
+#include <array>
+#include <deque>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "model/option.h"
+
+class OptionList {
+ public:
+  using Records = std::deque<std::unique_ptr<quorrel_option>>;
+
+  // Which option first matches, walking the list in order and comparing the
+  // long name before the short letter: 2 long name taken, 3 letter taken, 0 free.
+  int has_option(const std::string &long_name, char short_name) const;
+
+  void push_back(std::unique_ptr<quorrel_option> opt);
+  void push_front(std::unique_ptr<quorrel_option> opt);
+  const quorrel_option *find_long(const std::string &long_name) const;
+
+  Records::const_iterator begin() const { return records.begin(); }
+  Records::const_iterator end() const { return records.end(); }
+  bool empty() const { return records.empty(); }
+  std::size_t size() const { return records.size(); }
+  quorrel_option &back() { return *records.back(); }
+  quorrel_option &front() { return *records.front(); }
+  void clear();
+
+ private:
+  struct Entry {
+    long position;  // grows at the back, shrinks at the front: orders the list
+    const quorrel_option *record;
+  };
+  static constexpr long NONE = 0x7fffffffL;
+
+  void index(const quorrel_option &opt, long position);
+
+  Records records;
+  long first_position = 0;
+  long next_position = 0;
+  std::unordered_map<std::string, Entry> by_long;
+  std::array<long, 256> by_short = make_empty_short_index();
+
+  static std::array<long, 256> make_empty_short_index();
+};

@@ -1,0 +1,33 @@
+#include "model/post_parse.h"
+
+#include "lang/yyerror.h"
+#include "model/globals.h"
+#include "model/name_utils.h"
+
+void set_default_required_properties() {
+  for (const auto &opt : quorrel_options)
+    if (!opt->required_explicit)
+      opt->required = default_to_optional ? 0 : 1;
+}
+
+bool check_dependencies() {
+  bool sound = true;
+  for (const auto &opt : quorrel_options) {
+    if (!opt->dependon)
+      continue;
+    if (*opt->dependon == *opt->long_name) {
+      yyerror(*opt, "option depends on itself");
+      sound = false;
+    } else if (!quorrel_options.find_long(*opt->dependon)) {
+      yyerror(*opt, "option depends on undefined option");
+      sound = false;
+    }
+  }
+  return sound;
+}
+
+int canonize_vars() {
+  for (const auto &opt : quorrel_options)
+    opt->var_name = canonize_var(*opt->long_name);
+  return 0;
+}

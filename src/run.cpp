@@ -1,0 +1,138 @@
+#include "run.h"
+
+#include <cstdio>
+#include <string>
+
+#include "auto_options.h"
+#include "cmdline.h"
+#include "lang/frontend.h"
+#include "model/globals.h"
+#include "model/post_parse.h"
+#include "notices.h"
+
+namespace {
+
+// Releases the tool's options and the model on every way out of the run.
+struct RunResources {
+  quorrel_args_info args_info;
+  RunResources() { cmdline_parser_init(&args_info); }
+  ~RunResources() {
+    cmdline_parser_free(&args_info);
+    quorrel_free();
+  }
+};
+
+// Answers --help, --detailed-help and --version; true when one was given.
+bool answer_informational_options(const quorrel_args_info &args_info) {
+  if (args_info.help_given) {
+    cmdline_parser_print_help();
+    print_reportbugs();
+  } else if (args_info.detailed_help_given) {
+    cmdline_parser_print_detailed_help();
+    print_reportbugs();
+  } else if (args_info.version_given) {
+    cmdline_parser_print_version();
+    print_copyright();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// Tool options written in the description's args statement count as if they
+// had been given on the command line, and win over it.
+bool apply_args_statement(quorrel_args_info &args_info) {
+  if (!current_args)
+    return true;
+  cmdline_parser_params params;
+  cmdline_parser_params_init(&params);
+  params.override = 1;
+  params.initialize = 0;
+  params.check_required = 0;
+  if (cmdline_parser_string_ext(current_args->c_str(), &args_info, "quorrel", &params) != 0) {
+    std::fprintf(stderr, "Error in the args specification of the input_file.\n");
+    return false;
+  }
+  return true;
+}
+
+// Free text still pending at the end of the file follows the last option.
+void attach_pending_text() {
+  if (current_text && !quorrel_options.empty()) {
+    quorrel_options.back().text_after = std::move(*current_text);
+    current_text.reset();
+  }
+}
+
+// Every word of the command line followed by a blank, then the args text.
+std::string recorded_command_line(int argc, char **argv) {
+  std::string line;
+  for (int i = 0; i < argc; ++i) {
+    line += argv[i];
+    line += ' ';
+  }
+  if (current_args)
+    line += *current_args;
+  return line;
+}
+
+}  // namespace
+
+int quorrel_run(int argc, char **argv) {
+  RunResources resources;
+  quorrel_args_info &args_info = resources.args_info;
+
+  if (cmdline_parser(argc, argv, &args_info) != 0) {
+    std::fprintf(stderr, "Run quorrel --help to see the list of options.\n");
+    return 1;
+  }
+  if (answer_informational_options(args_info))
+    return 0;
+
+  if (args_info.input_given) {
+    quorrel_input_filename = std::string(args_info.input_arg);
+    if (!std::freopen(args_info.input_arg, "r", stdin)) {
+      std::fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
+      return 1;
+    }
+  }
+
+  quorrel_no_help_given = args_info.no_help_given;
+  quorrel_no_version_given = args_info.no_version_given;
+  if (quorrel_parse_stream(stdin) != 0)
+    return 1;
+
+  const bool no_options = quorrel_options.empty();
+
+  if (!apply_args_statement(args_info))
+    return 1;
+
+  default_to_optional = args_info.default_optional_given;
+  set_default_required_properties();
+  if (!check_dependencies())
+    return 1;
+
+  current_section.reset();
+  current_section_desc.reset();
+
+  AutomaticOptionSettings automatic;
+  automatic.no_help = args_info.no_help_given;
+  automatic.no_version = args_info.no_version_given;
+  automatic.strict_hidden = args_info.strict_hidden_given;
+  add_automatic_options(automatic);
+
+  attach_pending_text();
+  canonize_vars();
+
+  if (args_info.set_package_given)
+    quorrel_package = std::string(args_info.set_package_arg);
+  if (args_info.set_version_given)
+    quorrel_version = std::string(args_info.set_version_arg);
+
+  const std::string command_line = recorded_command_line(argc, argv);
+
+  // The generator comes next; until it exists the run ends here.
+  (void)no_options;
+  (void)command_line;
+  return 0;
+}

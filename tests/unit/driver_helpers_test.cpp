@@ -1,0 +1,68 @@
+// The driver's helpers: the unescaping printer and the automatic options.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "auto_options.h"
+#include "formatted_output.h"
+#include "lang/frontend.h"
+#include "model/globals.h"
+
+namespace {
+
+TEST(FormattedOutput, UnescapesLineBreaksAndQuotes) {
+  ::testing::internal::CaptureStdout();
+  output_formatted_string("a\\nb \\\"c\\\" \\t \\\\n end\\");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "a\nb \"c\" \\t \\\n end\\\n");
+}
+
+class AutomaticOptionsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { quorrel_free(); }
+  void TearDown() override { quorrel_free(); }
+
+  // The long names and short letters of the list after adding the options.
+  std::vector<std::string> complete(const std::string &description,
+                                    const AutomaticOptionSettings &settings) {
+    EXPECT_EQ(quorrel_parse_buffer(description.data(), description.size()), 0);
+    add_automatic_options(settings);
+    std::vector<std::string> names;
+    for (const auto &opt : quorrel_options)
+      names.push_back(*opt->long_name + (opt->short_name ? std::string(1, opt->short_name) : ""));
+    return names;
+  }
+};
+
+TEST_F(AutomaticOptionsTest, EmptyDescriptionGetsHelpAndVersion) {
+  EXPECT_EQ(complete("", {}), (std::vector<std::string>{"helph", "versionV"}));
+}
+
+TEST_F(AutomaticOptionsTest, AllFourInOrderAndLettersYieldToTheFile) {
+  EXPECT_EQ(complete("option \"hh\" h \"d\" hidden details=\"x\"\noption \"vv\" V \"d\"\n", {}),
+            (std::vector<std::string>{"help", "detailed-help", "full-help", "version", "hhh",
+                                      "vvV"}));
+}
+
+TEST_F(AutomaticOptionsTest, SettingsSuppressThem) {
+  AutomaticOptionSettings no_help;
+  no_help.no_help = true;
+  EXPECT_EQ(complete("option \"a\" - \"d\" hidden details=\"x\"\n", no_help),
+            (std::vector<std::string>{"versionV", "a"}));
+
+  quorrel_free();
+  AutomaticOptionSettings strict;
+  strict.strict_hidden = true;
+  strict.no_version = true;
+  EXPECT_EQ(complete("option \"a\" - \"d\" hidden details=\"x\"\n", strict),
+            (std::vector<std::string>{"helph", "a"}))
+      << "strict hidden: no full-help, and hidden details do not count";
+}
+
+TEST_F(AutomaticOptionsTest, FileOptionsWithTheNamesWin) {
+  quorrel_no_help_given = quorrel_no_version_given = true;
+  EXPECT_EQ(complete("option \"help\" x \"d\"\noption \"version\" - \"d\"\n", {}),
+            (std::vector<std::string>{"helpx", "version"}));
+}
+
+}  // namespace
