@@ -13,9 +13,9 @@
 namespace {
 
 // Releases the tool's options and the model on every way out of the run.
+// The parse initialises the options; zeroed, they are safe to free before.
 struct RunResources {
-  quorrel_args_info args_info;
-  RunResources() { cmdline_parser_init(&args_info); }
+  quorrel_args_info args_info{};
   ~RunResources() {
     cmdline_parser_free(&args_info);
     quorrel_free();
