@@ -12,6 +12,9 @@ flex_target(quorrel_scanner ${CMAKE_SOURCE_DIR}/src/lang/scanner.ll
   ${QUORREL_GENERATED_DIR}/scanner.cpp)
 add_flex_bison_dependency(quorrel_scanner quorrel_parser)
 
+include(${CMAKE_SOURCE_DIR}/cmake/Skels.cmake)
+file(GLOB QUORREL_GENERATOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/gen/*.cpp)
+
 set(QUORREL_CORE_SOURCES
   src/cmdline.c
   src/fileutils.cpp
@@ -19,6 +22,7 @@ set(QUORREL_CORE_SOURCES
   src/notices.cpp
   src/auto_options.cpp
   src/run.cpp
+  src/show_modes.cpp
   src/model/argsdef.cpp
   src/model/acceptedvalues.cpp
   src/model/option.cpp
@@ -32,7 +36,9 @@ set(QUORREL_CORE_SOURCES
   src/lang/frontend.cpp
   src/lang/option_builder.cpp
   ${BISON_quorrel_parser_OUTPUTS}
-  ${FLEX_quorrel_scanner_OUTPUTS})
+  ${FLEX_quorrel_scanner_OUTPUTS}
+  ${QUORREL_GENERATOR_SOURCES}
+  ${QUORREL_SKEL_SOURCES})
 list(TRANSFORM QUORREL_CORE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/ REGEX "^src/")
 
 set(QUORREL_DRIVER_SOURCES ${CMAKE_SOURCE_DIR}/src/main.cpp)

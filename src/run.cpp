@@ -5,10 +5,12 @@
 
 #include "auto_options.h"
 #include "cmdline.h"
+#include "gen/cmdline_parser_creator.h"
 #include "lang/frontend.h"
 #include "model/globals.h"
 #include "model/post_parse.h"
 #include "notices.h"
+#include "show_modes.h"
 
 namespace {
 
@@ -76,6 +78,41 @@ std::string recorded_command_line(int argc, char **argv) {
   return line;
 }
 
+std::string value_or_empty(unsigned given, const char *value) {
+  return given && value ? value : "";
+}
+
+GeneratorSettings generator_settings(const quorrel_args_info &a, bool no_options,
+                                     const std::string &command_line) {
+  GeneratorSettings s;
+  s.function_name = a.func_name_arg;
+  s.struct_name = a.arg_struct_name_arg;
+  if (a.unamed_opts_given)
+    s.unnamed_options = std::string(a.unamed_opts_arg);
+  s.file_name = a.file_name_arg;
+  s.header_extension = a.header_extension_arg;
+  s.c_extension = a.c_extension_arg;
+  s.long_help = a.long_help_given;
+  s.no_handle_help = a.no_handle_help_given;
+  s.no_help = a.no_help_given;
+  s.no_handle_version = a.no_handle_version_given;
+  s.no_version = a.no_version_given;
+  s.no_handle_error = a.no_handle_error_given;
+  s.strict_hidden = a.strict_hidden_given;
+  s.conf_parser = a.conf_parser_given;
+  s.string_parser = a.string_parser_given;
+  s.gen_version = a.gen_version_flag;
+  s.include_getopt = a.include_getopt_given;
+  s.no_options = no_options;
+  s.command_line = command_line;
+  s.output_dir = value_or_empty(a.output_dir_given, a.output_dir_arg);
+  s.header_output_dir = value_or_empty(a.header_output_dir_given, a.header_output_dir_arg);
+  s.src_output_dir = value_or_empty(a.src_output_dir_given, a.src_output_dir_arg);
+  s.show_required = value_or_empty(a.show_required_given, a.show_required_arg);
+  return s;
+}
+
+
 }  // namespace
 
 int quorrel_run(int argc, char **argv) {
@@ -129,10 +166,27 @@ int quorrel_run(int argc, char **argv) {
   if (args_info.set_version_given)
     quorrel_version = std::string(args_info.set_version_arg);
 
-  const std::string command_line = recorded_command_line(argc, argv);
+  CmdlineParserCreator generator(
+      generator_settings(args_info, no_options, recorded_command_line(argc, argv)));
 
-  // The generator comes next; until it exists the run ends here.
-  (void)no_options;
-  (void)command_line;
+  const bool show_any_help =
+      args_info.show_help_given || args_info.show_full_help_given || args_info.show_detailed_help_given;
+  if (show_any_help || args_info.show_version_given) {
+    if (!quorrel_package) {
+      std::fprintf(stderr, "package not defined; please specify it with --set-package\n");
+      return 1;
+    }
+    if (!quorrel_version) {
+      std::fprintf(stderr, "version not defined; please specify it with --set-version\n");
+      return 1;
+    }
+  }
+
+  if (args_info.show_version_given)
+    show_version();
+  else if (show_any_help)
+    show_help(generator, args_info.show_full_help_given, args_info.show_detailed_help_given);
+  else if (generator.generate() != 0)
+    return 1;
   return 0;
 }

@@ -2,23 +2,18 @@
 
 #include <cctype>
 
-namespace {
-
-std::string replace_chars(std::string text, const char *from, char to) {
+std::string c_identifier(std::string text) {
   for (char &c : text)
-    for (const char *f = from; *f; ++f)
-      if (c == *f)
-        c = to;
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+      c = '_';
   return text;
 }
 
-}  // namespace
+std::string canonize_names(const std::string &name) { return c_identifier(name); }
 
-std::string canonize_names(const std::string &name) { return replace_chars(name, "-./", '_'); }
+std::string canonize_name(const std::string &name) { return c_identifier(name); }
 
-std::string canonize_name(const std::string &name) { return replace_chars(name, " -./", '_'); }
-
-std::string canonize_var(const std::string &long_name) { return replace_chars(long_name, "-.", '_'); }
+std::string canonize_var(const std::string &long_name) { return c_identifier(long_name); }
 
 std::string canonize_enum(const std::string &value) {
   std::string result;
@@ -30,7 +25,7 @@ std::string canonize_enum(const std::string &value) {
     else
       result += c;
   }
-  return result;
+  return c_identifier(result);
 }
 
 std::string to_upper(const std::string &text) {

@@ -5,13 +5,17 @@
 
 #include "model/option.h"
 
-// Every '-', '.' and '/' becomes '_' (function and file names).
+// Names from the description and the tool's options become parts of C
+// identifiers: every character that cannot stand in one ('-', '.', '/', a
+// blank, ...) becomes '_', so no name can change the code around it.
+std::string c_identifier(std::string text);
+// Function and file names.
 std::string canonize_names(const std::string &name);
-// Every blank, '-', '.' and '/' becomes '_' (group and mode names).
+// Group and mode names.
 std::string canonize_name(const std::string &name);
-// '-' becomes "MINUS_", '+' becomes "PLUS_" (enumeration constants).
+// Enumeration constants of values: '-' becomes "MINUS_", '+' "PLUS_".
 std::string canonize_enum(const std::string &value);
-// Every '-' and '.' becomes '_' (variable names of options).
+// Variable names of options.
 std::string canonize_var(const std::string &long_name);
 std::string to_upper(const std::string &text);
 // The part after the last '/', else after the last backslash, else all.

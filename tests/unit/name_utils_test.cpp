@@ -7,11 +7,15 @@
 namespace {
 
 TEST(NameUtils, Identifiers) {
-  EXPECT_EQ(canonize_names("my-parser.x/y z"), "my_parser_x_y z");
+  EXPECT_EQ(canonize_names("my-parser.x/y"), "my_parser_x_y");
   EXPECT_EQ(canonize_name("my group.x-y/z"), "my_group_x_y_z");
-  EXPECT_EQ(canonize_var("long-name.x/y"), "long_name_x/y");
+  EXPECT_EQ(canonize_var("long-name.x"), "long_name_x");
   EXPECT_EQ(canonize_enum("a-b+c"), "aMINUS_bPLUS_c");
   EXPECT_EQ(canonize_enum("-one"), "MINUS_one");
+  // Nothing from a description can reach the code as more than a name.
+  EXPECT_EQ(canonize_var("x;abort();y"), "x_abort___y");
+  EXPECT_EQ(canonize_enum("a b}; int x"), "a_b___int_x");
+  EXPECT_EQ(canonize_names("cli\n#define X"), "cli__define_X");
   EXPECT_EQ(to_upper("cmd_line-1"), "CMD_LINE-1");
 }
 

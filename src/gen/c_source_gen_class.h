@@ -1,0 +1,58 @@
+// The generated source as a whole: the settings its template reads.
+#pragma once
+
+#include <string>
+
+class c_source_gen_class {
+ public:
+  virtual ~c_source_gen_class() = default;
+
+  std::string args_info;        // structure name
+  std::string parser_name;      // function name
+  std::string package_var_name;
+  std::string version_var_name;
+  std::string header_file_name;  // base name with any directory part
+  std::string header_file_ext;
+  std::string command_line;
+  std::string generator_version;
+  std::string purpose;
+  std::string description;
+  std::string versiontext;
+  std::string usage_string;      // set just before the source is written
+  std::string getopt_string;     // likewise
+  std::string help_array_size;   // stored by the help sections as they write
+  std::string final_exit;        // closing statements of the parse functions
+
+  bool handle_unamed = false;
+  bool generate_config_parser = false;
+  bool generate_string_parser = false;
+  bool cmd_list = false;
+  bool include_getopt = false;
+  bool has_values = false;
+  bool has_details = false;
+  bool has_hidden = false;
+  bool has_modes = false;
+  bool has_typed_options = false;
+  bool multiple_options = false;
+  bool multiple_options_with_type = false;
+  bool multiple_options_string = false;
+  bool multiple_options_all_string = false;
+  bool multiple_options_with_default = false;
+  bool check_required_options = false;
+  bool handle_question_mark = true;
+  bool no_options = false;
+  bool no_package = false;
+  bool strdup_needed = false;
+
+  // One flag per argument type in use.
+  bool has_arg_flag = false;
+  bool has_arg_string = false;
+  bool has_arg_int = false;
+  bool has_arg_short = false;
+  bool has_arg_long = false;
+  bool has_arg_float = false;
+  bool has_arg_double = false;
+  bool has_arg_longdouble = false;
+  bool has_arg_longlong = false;
+  bool has_arg_enum = false;
+};

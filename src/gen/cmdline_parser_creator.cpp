@@ -1,0 +1,152 @@
+#include "gen/cmdline_parser_creator.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "fileutils.h"
+#include "gen/exit_failure_gen_class.h"
+#include "gen/option_predicates.h"
+#include "gen/safe_text.h"
+#include "model/globals.h"
+#include "model/name_utils.h"
+
+namespace {
+
+const char *const GENERATOR_VERSION = "version 2.22.6";
+
+// A package text as a macro value: the quoted text, or the bare word the
+// build system may define instead.
+std::string macro_value(const opt_text &text, const char *fallback) {
+  return text ? "\"" + c_string_safe(*text) + "\"" : fallback;
+}
+
+// DIR/NAME when the directory is set (the first set one wins), else NAME.
+std::string in_directory(const std::string &name, const std::string &first, const std::string &second) {
+  const std::string &dir = !first.empty() ? first : second;
+  return dir.empty() ? name : dir + "/" + name;
+}
+
+}  // namespace
+
+CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)
+    : filename(settings.file_name),
+      header_filename(create_filename(settings.file_name, settings.header_extension)),
+      c_filename(create_filename(settings.file_name, settings.c_extension)),
+      output_dir(settings.output_dir),
+      header_output_dir(settings.header_output_dir),
+      src_output_dir(settings.src_output_dir),
+      unamed_options(settings.unnamed_options),
+      show_required_string(settings.show_required),
+      long_help(settings.long_help),
+      no_handle_help(settings.no_handle_help),
+      no_help(settings.no_help),
+      no_handle_version(settings.no_handle_version),
+      no_version(settings.no_version),
+      no_handle_error(settings.no_handle_error),
+      strict_hidden(settings.strict_hidden),
+      conf_parser(settings.conf_parser),
+      string_parser(settings.string_parser),
+      gen_version(settings.gen_version) {
+  const std::string parser = canonize_names(settings.function_name);
+  const std::string struct_name = c_identifier(settings.struct_name);
+  const std::string upper = to_upper(parser);
+  const std::string version_text = gen_version ? GENERATOR_VERSION : "";
+  const std::string package_value = macro_value(quorrel_package, "PACKAGE");
+  const std::string version_value = macro_value(quorrel_version, "VERSION");
+
+  header_gen_class::args_info = struct_name;
+  header_gen_class::parser_name = parser;
+  header_gen_class::header_file_name = strip_path(settings.file_name);
+  header_gen_class::header_file_ext = settings.header_extension;
+  header_gen_class::generator_version = version_text;
+  ifndefname = canonize_names(to_upper(strip_path(settings.file_name)));
+  header_gen_class::package_var_name = upper + "_PACKAGE";
+  package_var_val = package_value;
+  header_gen_class::version_var_name = upper + "_VERSION";
+  version_var_val = version_value;
+  header_gen_class::generate_config_parser = conf_parser;
+  header_gen_class::generate_string_parser = string_parser;
+
+  c_source_gen_class::args_info = struct_name;
+  c_source_gen_class::parser_name = parser;
+  c_source_gen_class::package_var_name = upper + "_PACKAGE";
+  c_source_gen_class::version_var_name = upper + "_VERSION";
+  c_source_gen_class::header_file_name = settings.file_name;
+  c_source_gen_class::header_file_ext = settings.header_extension;
+  command_line = settings.command_line;
+  c_source_gen_class::generator_version = version_text;
+
+  exit_failure_gen_class exit_failure;
+  exit_failure.parser_name = parser;
+  exit_failure.handle_error = !no_handle_error;
+  std::ostringstream exit_text;
+  exit_failure.generate_exit_failure(exit_text, 0);
+  final_exit = exit_text.str();
+
+  c_source_gen_class::generate_config_parser = conf_parser;
+  c_source_gen_class::generate_string_parser = string_parser;
+  cmd_list = conf_parser || string_parser;
+  include_getopt = settings.include_getopt;
+  handle_unamed = unamed_options.has_value();
+  no_options = settings.no_options && !no_handle_help && !no_handle_version;
+  no_package = !quorrel_package;
+
+  has_values = ::has_values();
+  multiple_options = has_multiple_options();
+  multiple_options_with_type = has_multiple_options_with_type();
+  multiple_options_with_default = has_multiple_options_with_default();
+  multiple_options_string = has_multiple_options_string();
+  multiple_options_all_string = has_multiple_options_all_string();
+  has_typed_options = has_options_with_type();
+  has_modes = has_options_with_mode();
+  check_required_options = has_required() || has_dependencies() || multiple_options;
+  has_hidden = !strict_hidden && has_hidden_options();
+  has_details = has_options_with_details(strict_hidden);
+
+  strdup_needed = handle_unamed || conf_parser || string_parser || !quorrel_options.empty();
+
+  purpose = generate_purpose();
+  description = generate_description();
+  versiontext = generate_versiontext();
+
+  full_help = has_hidden;
+  detailed_help = has_details;
+
+  set_has_arg_types();
+}
+
+void CmdlineParserCreator::set_has_arg_types() {
+  bool *flags[ARG_TYPE_COUNT] = {nullptr,         &has_arg_flag,       &has_arg_string,
+                                 &has_arg_int,    &has_arg_short,      &has_arg_long,
+                                 &has_arg_float,  &has_arg_double,     &has_arg_longdouble,
+                                 &has_arg_longlong, &has_arg_enum};
+  for (bool *flag : flags)
+    if (flag)
+      *flag = false;
+  for (const auto &opt : quorrel_options) {
+    if (!is_valid_arg_type(opt->arg_type)) {
+      std::fprintf(stderr, "quorrel: bug found in %s:%d!!\n", __FILE__, __LINE__);
+      std::abort();
+    }
+    if (flags[opt->arg_type])
+      *flags[opt->arg_type] = true;
+  }
+}
+
+int CmdlineParserCreator::generate() {
+  int result = generate_header_file();
+  if (result != 0)
+    return result;
+  return 0;  // the source file comes with the source template
+}
+
+int CmdlineParserCreator::generate_header_file() {
+  if (quorrel_options.empty()) {
+    std::fprintf(stderr, "quorrel: none option given\n");
+    return 1;
+  }
+  auto stream = open_fstream(in_directory(header_filename, header_output_dir, output_dir));
+  generate_header(*stream, 0);
+  stream->close();
+  return 0;
+}

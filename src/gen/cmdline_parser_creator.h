@@ -1,0 +1,86 @@
+// The generator of one run: it knows every setting, is both the header and
+// the source template, and writes their computed sections from the model.
+// Its methods are split by concern over several files:
+//   cmdline_parser_creator.cpp   settings, constructor, generate, file names
+//   header_sections.cpp          the header's computed sections
+//   help_text.cpp                help lines, usage, purpose, description
+#pragma once
+
+#include <iosfwd>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "gen/c_source_gen_class.h"
+#include "gen/generator_settings.h"
+#include "gen/header_gen_class.h"
+#include "model/option.h"
+
+class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
+ public:
+  explicit CmdlineParserCreator(const GeneratorSettings &settings);
+
+  // Writes the header, then the source; 0 or the first failure.
+  int generate();
+  int generate_header_file();
+  // Sets the per-type flags of the source template from the option list.
+  void set_has_arg_types();
+
+  // Help and usage texts, as C string contents.
+  std::string generate_usage_string();
+  std::string generate_purpose();
+  std::string generate_description();
+  std::string generate_versiontext();
+  // The help lines: with hidden options, and with details (which also shows
+  // hidden options unless they are strictly hidden).
+  std::vector<std::string> generate_help_option_list(bool include_hidden, bool include_details);
+  // One option's description with its annotations, wrapped from `desc_column`.
+  void generate_help_desc_print(std::ostream &stream, unsigned desc_column, const std::string &descript,
+                                const std::optional<std::string> &defval, const std::string &values,
+                                const std::string &show_required);
+  // One option's item of the long usage line.
+  void generate_option_usage_string(const quorrel_option &opt, std::ostream &stream);
+
+  // Help arrays (computed sections of the source).
+  void generate_help_option_print(std::ostream &stream, unsigned indent);
+  void generate_full_help_option_print(std::ostream &stream, unsigned indent);
+  void generate_detailed_help_option_print(std::ostream &stream, unsigned indent);
+  void generate_help_option_print_from_lists(std::ostream &stream, unsigned indent,
+                                             const std::vector<std::string> &full,
+                                             const std::vector<std::string> &short_list,
+                                             const std::string &target,
+                                             const std::string &source);
+
+  // Header sections.
+  void generate_enum_types(std::ostream &stream, unsigned indent) override;
+  void generate_group_counters(std::ostream &stream, unsigned indent) override;
+  void generate_mode_counters(std::ostream &stream, unsigned indent) override;
+  void generate_option_arg(std::ostream &stream, unsigned indent) override;
+  void generate_option_given(std::ostream &stream, unsigned indent) override;
+  void generate_option_values_decl(std::ostream &stream, unsigned indent) override;
+  // The accepted-values arrays of the source.
+  void generate_option_values(std::ostream &stream, unsigned indent);
+
+  const std::string &header_path() const { return header_filename; }
+  const std::string &source_path() const { return c_filename; }
+
+ private:
+  std::string filename;  // base name of both files, may hold a directory
+  std::string header_filename;
+  std::string c_filename;
+  std::string output_dir;
+  std::string header_output_dir;
+  std::string src_output_dir;
+  std::optional<std::string> unamed_options;
+  std::string show_required_string;
+  bool long_help;
+  bool no_handle_help;
+  bool no_help;
+  bool no_handle_version;
+  bool no_version;
+  bool no_handle_error;
+  bool strict_hidden;
+  bool conf_parser;
+  bool string_parser;
+  bool gen_version;
+};

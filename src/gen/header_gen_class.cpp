@@ -1,0 +1,4 @@
+// Stub: replaced by the header template.
+#include "gen/header_gen_class.h"
+
+void header_gen_class::generate_header(std::ostream &, unsigned) {}

@@ -1,0 +1,12 @@
+// Printing the help or version text a generated parser would print, instead
+// of generating it.
+#pragma once
+
+class CmdlineParserCreator;
+
+// The package and version line, an empty line, then purpose, usage,
+// description and the help lines, as the generated --help prints them; with
+// hidden options, and with details, as asked.
+void show_help(CmdlineParserCreator &generator, bool include_hidden, bool include_details);
+// The package and version line.
+void show_version();
