@@ -1,6 +1,8 @@
-// The generated source as a whole: the settings its template reads.
+// The generated source as a whole: the settings its template reads and its
+// computed sections.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
 class c_source_gen_class {
@@ -55,4 +57,30 @@ class c_source_gen_class {
   bool has_arg_longdouble = false;
   bool has_arg_longlong = false;
   bool has_arg_enum = false;
+
+  // Computed sections, in slot order.
+  virtual void generate_check_modes(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_clear_arg(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_custom_getopt(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_detailed_help_option_print(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_file_save_loop(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_free(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_full_help_option_print(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_given_init(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_handle_dependencies(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_handle_group(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_handle_no_short_option(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_handle_option(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_handle_required(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_help_option_print(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_init_args_info(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_list_def(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_list_free(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_long_option_struct(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_multiple_fill_array(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_option_values(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_reset_groups(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_update_multiple_given(std::ostream &stream, unsigned indent) = 0;
+
+  void generate_c_source(std::ostream &stream, unsigned indent = 0);
 };

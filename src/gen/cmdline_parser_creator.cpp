@@ -137,7 +137,7 @@ int CmdlineParserCreator::generate() {
   int result = generate_header_file();
   if (result != 0)
     return result;
-  return 0;  // the source file comes with the source template
+  return generate_source();
 }
 
 int CmdlineParserCreator::generate_header_file() {

@@ -4,6 +4,12 @@
 //   cmdline_parser_creator.cpp   settings, constructor, generate, file names
 //   header_sections.cpp          the header's computed sections
 //   help_text.cpp                help lines, usage, purpose, description
+//   source_file.cpp              the source file and its fixed parts
+//   option_lines.cpp             per-option init, reset, release, dump lines
+//   option_cases.cpp             the parse loop's cases, long_options, getopt string
+//   group_mode_checks.cpp        groups, modes, required options, dependencies
+//   multiple_sections.cpp        options given several times
+//   custom_getopt.cpp            the included getopt_long
 #pragma once
 
 #include <iosfwd>
@@ -23,6 +29,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // Writes the header, then the source; 0 or the first failure.
   int generate();
   int generate_header_file();
+  int generate_source();
   // Sets the per-type flags of the source template from the option list.
   void set_has_arg_types();
 
@@ -42,9 +49,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_option_usage_string(const quorrel_option &opt, std::ostream &stream);
 
   // Help arrays (computed sections of the source).
-  void generate_help_option_print(std::ostream &stream, unsigned indent);
-  void generate_full_help_option_print(std::ostream &stream, unsigned indent);
-  void generate_detailed_help_option_print(std::ostream &stream, unsigned indent);
+  void generate_help_option_print(std::ostream &stream, unsigned indent) override;
+  void generate_full_help_option_print(std::ostream &stream, unsigned indent) override;
+  void generate_detailed_help_option_print(std::ostream &stream, unsigned indent) override;
   void generate_help_option_print_from_lists(std::ostream &stream, unsigned indent,
                                              const std::vector<std::string> &full,
                                              const std::vector<std::string> &short_list,
@@ -59,7 +66,32 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_option_given(std::ostream &stream, unsigned indent) override;
   void generate_option_values_decl(std::ostream &stream, unsigned indent) override;
   // The accepted-values arrays of the source.
-  void generate_option_values(std::ostream &stream, unsigned indent);
+  void generate_option_values(std::ostream &stream, unsigned indent) override;
+
+  // Source sections: per-option lines.
+  void generate_clear_arg(std::ostream &stream, unsigned indent) override;
+  void generate_file_save_loop(std::ostream &stream, unsigned indent) override;
+  void generate_free(std::ostream &stream, unsigned indent) override;
+  void generate_given_init(std::ostream &stream, unsigned indent) override;
+  void generate_init_args_info(std::ostream &stream, unsigned indent) override;
+  void generate_list_free(std::ostream &stream, unsigned indent) override;
+  // Source sections: the parse loop.
+  void generate_handle_option(std::ostream &stream, unsigned indent) override;
+  void generate_handle_no_short_option(std::ostream &stream, unsigned indent) override;
+  void generate_long_option_struct(std::ostream &stream, unsigned indent) override;
+  std::string generate_getopt_string();
+  // Source sections: groups, modes, required options, dependencies.
+  void generate_check_modes(std::ostream &stream, unsigned indent) override;
+  void generate_handle_group(std::ostream &stream, unsigned indent) override;
+  void generate_reset_groups(std::ostream &stream, unsigned indent) override;
+  void generate_handle_required(std::ostream &stream, unsigned indent) override;
+  void generate_handle_dependencies(std::ostream &stream, unsigned indent) override;
+  // Source sections: options given several times.
+  void generate_list_def(std::ostream &stream, unsigned indent) override;
+  void generate_multiple_fill_array(std::ostream &stream, unsigned indent) override;
+  void generate_update_multiple_given(std::ostream &stream, unsigned indent) override;
+  // Source section: the included getopt_long.
+  void generate_custom_getopt(std::ostream &stream, unsigned indent) override;
 
   const std::string &header_path() const { return header_filename; }
   const std::string &source_path() const { return c_filename; }
