@@ -75,6 +75,8 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_given_init(std::ostream &stream, unsigned indent) override;
   void generate_init_args_info(std::ostream &stream, unsigned indent) override;
   void generate_list_free(std::ostream &stream, unsigned indent) override;
+  // The release lines of one option, as <parser>_release writes them.
+  void free_option(const quorrel_option &opt, std::ostream &stream, unsigned indent);
   // Source sections: the parse loop.
   void generate_handle_option(std::ostream &stream, unsigned indent) override;
   void generate_handle_no_short_option(std::ostream &stream, unsigned indent) override;
@@ -97,6 +99,12 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   const std::string &source_path() const { return c_filename; }
 
  private:
+  // The cases of one pass over the options: those with a short letter, or
+  // the long-only ones inside case 0.
+  void handle_options(std::ostream &stream, unsigned indent, bool has_short_option);
+  // A line break, the indentation and "break;".
+  void generateBreak(std::ostream &stream, unsigned indent);
+
   std::string filename;  // base name of both files, may hold a directory
   std::string header_filename;
   std::string c_filename;

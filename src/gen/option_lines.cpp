@@ -7,3 +7,4 @@ void CmdlineParserCreator::generate_free(std::ostream &, unsigned) {}
 void CmdlineParserCreator::generate_given_init(std::ostream &, unsigned) {}
 void CmdlineParserCreator::generate_init_args_info(std::ostream &, unsigned) {}
 void CmdlineParserCreator::generate_list_free(std::ostream &, unsigned) {}
+void CmdlineParserCreator::free_option(const quorrel_option &, std::ostream &, unsigned) {}
