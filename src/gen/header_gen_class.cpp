@@ -11,7 +11,7 @@ void header_gen_class::generate_header(std::ostream &stream, unsigned indent) {
   // The counters close the structure right after a line feed, so their marks
   // stand at column 0; each counter line indents itself to the members'
   // column.
-  const unsigned member_indent = 2;
+  static constexpr unsigned member_indent = 2;
   TemplateBindings bindings;
   bindings.var("header_file_name", header_file_name)
       .var("header_file_ext", header_file_ext)
@@ -32,9 +32,9 @@ void header_gen_class::generate_header(std::ostream &stream, unsigned indent) {
       .section("option_arg", [this](std::ostream &s, unsigned i) { generate_option_arg(s, i); })
       .section("option_given", [this](std::ostream &s, unsigned i) { generate_option_given(s, i); })
       .section("group_counters",
-               [this, member_indent](std::ostream &s, unsigned i) { generate_group_counters(s, i + member_indent); })
+               [this](std::ostream &s, unsigned i) { generate_group_counters(s, i + member_indent); })
       .section("mode_counters",
-               [this, member_indent](std::ostream &s, unsigned i) { generate_mode_counters(s, i + member_indent); })
+               [this](std::ostream &s, unsigned i) { generate_mode_counters(s, i + member_indent); })
       .section("option_values_decl",
                [this](std::ostream &s, unsigned i) { generate_option_values_decl(s, i); });
   tpl.render(bindings, stream, indent);
