@@ -31,7 +31,8 @@ std::string c_comment_safe(const std::string &text) {
   for (std::string::size_type i = 0; i < text.size(); ++i) {
     out += text[i];
     if (i + 1 < text.size() && ((text[i] == '*' && text[i + 1] == '/') ||
-                                (text[i] == '/' && text[i + 1] == '*')))
+                                (text[i] == '/' && text[i + 1] == '*') ||
+                                (text[i] == '?' && text[i + 1] == '?')))
       out += '\\';
   }
   return out;

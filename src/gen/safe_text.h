@@ -10,7 +10,8 @@
 // double quote is escaped, a real line break becomes backslash-n, a lone final
 // backslash is doubled, and "??" is written "?\?" so no trigraph can form.
 std::string c_string_safe(const std::string &text);
-// Inside a /* */ comment: "*/" becomes "*\/" and "/*" becomes "/\*".
+// Inside a /* */ comment: "*/" becomes "*\/", "/*" becomes "/\*" and "??"
+// becomes "?\?" (a trigraph could splice lines).
 std::string c_comment_safe(const std::string &text);
 // Inside a string literal used as a printf format: as c_string_safe, with
 // every '%' doubled.

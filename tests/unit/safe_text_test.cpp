@@ -30,6 +30,7 @@ TEST(SafeText, StringLiterals) {
 TEST(SafeText, CommentsAndFormats) {
   EXPECT_EQ(c_comment_safe("a normal description"), "a normal description");
   EXPECT_EQ(c_comment_safe("ends */ int x; /* here"), "ends *\\/ int x; /\\* here");
+  EXPECT_EQ(c_comment_safe("what?" "?/"), "what?\\?/");
   EXPECT_EQ(c_format_safe("100% \"sure\""), "100%% \\\"sure\\\"");
 }
 

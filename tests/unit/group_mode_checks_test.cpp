@@ -1,0 +1,196 @@
+// The checks a generated parser runs after its scan, as the generator writes
+// them: group counts, group resets, mode conflicts, required options and
+// groups, dependencies.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <sstream>
+#include <string>
+
+#include "auto_options.h"
+#include "gen/cmdline_parser_creator.h"
+#include "gen/mode_option_map.h"
+#include "gen/mode_options.h"
+#include "lang/frontend.h"
+#include "model/globals.h"
+#include "model/post_parse.h"
+
+namespace {
+
+using Section = void (CmdlineParserCreator::*)(std::ostream &, unsigned);
+
+struct Case {
+  const char *name;
+  const char *qrl;
+  Section section;
+  unsigned indent;
+  std::string expected;
+};
+
+const std::string kAdditional = "(additional_error ? additional_error : \"\")";
+
+const Case kCases[] = {
+    {"group checks after the scan, in name order, names made safe",
+     "defgroup \"b grp\" required\n"
+     "groupoption \"x\" x \"d\" group=\"b grp\"\n"
+     "defgroup \"a%d\"\n"
+     "groupoption \"y\" - \"d\" group=\"a%d\"\n"
+     "defgroup \"empty\"\n",
+     &CmdlineParserCreator::generate_handle_group, 2,
+     "  if (args_info->a_d_group_counter > 1)\n"
+     "    {\n"
+     "      fprintf (stderr, \"%s: %d options of group a%%d were given. At most one is required%s.\\n\", "
+     "argv[0], args_info->a_d_group_counter, " + kAdditional + ");\n"
+     "      error_occurred = 1;\n"
+     "    }\n"
+     "  if (args_info->b_grp_group_counter > 1)\n"
+     "    {\n"
+     "      fprintf (stderr, \"%s: %d options of group b grp were given. One is required%s.\\n\", "
+     "argv[0], args_info->b_grp_group_counter, " + kAdditional + ");\n"
+     "      error_occurred = 1;\n"
+     "    }\n"
+     "  if (args_info->empty_group_counter > 1)\n"
+     "    {\n"
+     "      fprintf (stderr, \"%s: %d options of group empty were given. At most one is required%s.\\n\", "
+     "argv[0], args_info->empty_group_counter, " + kAdditional + ");\n"
+     "      error_occurred = 1;\n"
+     "    }\n"},
+
+    {"a required group: no member given among the required checks",
+     "defgroup \"g\"\n"
+     "groupoption \"x\" x \"d\" group=\"g\"\n"
+     "defgroup \"must\" required\n"
+     "groupoption \"y\" - \"d\" group=\"must\"\n",
+     &CmdlineParserCreator::generate_handle_required, 2,
+     "  if (args_info->must_group_counter == 0)\n"
+     "    {\n"
+     "      fprintf (stderr, \"%s: %d options of group must were given. One is required%s.\\n\", "
+     "prog_name, args_info->must_group_counter, " + kAdditional + ");\n"
+     "      error_occurred = 1;\n"
+     "    }\n"},
+
+    {"reset functions for groups with members only",
+     "defgroup \"my-g\"\n"
+     "groupoption \"one\" o \"d\" group=\"my-g\"\n"
+     "groupoption \"many\" - \"d\" group=\"my-g\" multiple\n"
+     "defgroup \"unused\"\n",
+     &CmdlineParserCreator::generate_reset_groups, 0,
+     "static void\n"
+     "reset_group_my_g(struct quorrel_args_info *args_info)\n"
+     "{\n"
+     "  if (! args_info->my_g_group_counter)\n"
+     "    return;\n"
+     "  \n"
+     "  args_info->one_given = 0 ;\n"
+     "  args_info->many_given = 0 ; args_info->many_group = 0 ;\n"
+     "  args_info->my_g_group_counter = 0;\n"
+     "}\n"
+     "\n"},
+
+    {"three modes give three pairwise checks; a mode without options none",
+     "defmode \"c\"\ndefmode \"a\"\ndefmode \"b-x\"\ndefmode \"idle\"\n"
+     "modeoption \"c1\" - \"d\" mode=\"c\" optional\n"
+     "modeoption \"a1\" - \"d\" mode=\"a\" optional\n"
+     "modeoption \"b1\" - \"d\" mode=\"b-x\" optional\n"
+     "modeoption \"a-2\" - \"d\" mode=\"a\" optional\n",
+     &CmdlineParserCreator::generate_check_modes, 2,
+     "  if (args_info->a_mode_counter && args_info->b_x_mode_counter) {\n"
+     "    int a_given[] = {args_info->a1_given, args_info->a_2_given,  -1};\n"
+     "    const char *a_desc[] = {\"--a1\", \"--a-2\",  0};\n"
+     "    int b_x_given[] = {args_info->b1_given,  -1};\n"
+     "    const char *b_x_desc[] = {\"--b1\",  0};\n"
+     "    error_occurred += check_modes(a_given, a_desc, b_x_given, b_x_desc);\n"
+     "  }\n"
+     "  if (args_info->a_mode_counter && args_info->c_mode_counter) {\n"
+     "    int a_given[] = {args_info->a1_given, args_info->a_2_given,  -1};\n"
+     "    const char *a_desc[] = {\"--a1\", \"--a-2\",  0};\n"
+     "    int c_given[] = {args_info->c1_given,  -1};\n"
+     "    const char *c_desc[] = {\"--c1\",  0};\n"
+     "    error_occurred += check_modes(a_given, a_desc, c_given, c_desc);\n"
+     "  }\n"
+     "  if (args_info->b_x_mode_counter && args_info->c_mode_counter) {\n"
+     "    int b_x_given[] = {args_info->b1_given,  -1};\n"
+     "    const char *b_x_desc[] = {\"--b1\",  0};\n"
+     "    int c_given[] = {args_info->c1_given,  -1};\n"
+     "    const char *c_desc[] = {\"--c1\",  0};\n"
+     "    error_occurred += check_modes(b_x_given, b_x_desc, c_given, c_desc);\n"
+     "  }\n"},
+
+    {"one mode: no mode check",
+     "defmode \"a\"\nmodeoption \"a1\" - \"d\" mode=\"a\" optional\n",
+     &CmdlineParserCreator::generate_check_modes, 2, ""},
+
+    {"required options, in list order, with the mode condition",
+     "option \"out\" o \"d\" string\n"
+     "option \"free\" f \"d\" optional\n"
+     "defmode \"m m\"\n"
+     "modeoption \"in-m\" - \"d\" mode=\"m m\" required\n",
+     &CmdlineParserCreator::generate_handle_required, 2,
+     "  if (! args_info->out_given)\n"
+     "    {\n"
+     "      fprintf (stderr, \"%s: '--out' ('-o') option required%s\\n\", prog_name, " + kAdditional + ");\n"
+     "      error_occurred = 1;\n"
+     "    }\n"
+     "\n"
+     "  if (args_info->m_m_mode_counter && ! args_info->in_m_given)\n"
+     "    {\n"
+     "      fprintf (stderr, \"%s: '--in-m' option required%s\\n\", prog_name, " + kAdditional + ");\n"
+     "      error_occurred = 1;\n"
+     "    }\n"
+     "\n"},
+
+    {"dependencies, the depended-on name made safe for the format",
+     "option \"p%c\" - \"d\" optional\n"
+     "option \"a\" a \"d\" optional dependon=\"p%c\"\n",
+     &CmdlineParserCreator::generate_handle_dependencies, 2,
+     "  if (args_info->a_given && ! args_info->p_c_given)\n"
+     "    {\n"
+     "      fprintf (stderr, \"%s: '--a' ('-a') option depends on option 'p%%c'%s\\n\", prog_name, " +
+         kAdditional + ");\n"
+     "      error_occurred = 1;\n"
+     "    }\n"},
+};
+
+class GroupModeChecksTest : public ::testing::Test {
+ protected:
+  void SetUp() override { reset(); }
+  void TearDown() override { reset(); }
+
+  static void reset() {
+    quorrel_free();
+    clear_mode_opt_map();
+    clear_mode_option_map();
+  }
+
+  // Reads the description, completes the model as the tool does (without
+  // the automatic options) and writes one section.
+  static std::string write(const Case &c) {
+    quorrel_no_help_given = true;
+    quorrel_no_version_given = true;
+    ::testing::internal::CaptureStderr();
+    const std::string qrl = c.qrl;
+    int result = quorrel_parse_buffer(qrl.data(), qrl.size());
+    std::string errors = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(result, 0) << errors;
+    set_default_required_properties();
+    EXPECT_TRUE(check_dependencies());
+    canonize_vars();
+
+    GeneratorSettings settings;
+    settings.no_help = true;
+    settings.no_version = true;
+    CmdlineParserCreator generator(settings);
+    std::ostringstream out;
+    (generator.*c.section)(out, c.indent);
+    return out.str();
+  }
+};
+
+TEST_F(GroupModeChecksTest, WrittenText) {
+  for (const Case &c : kCases) {
+    EXPECT_EQ(write(c), c.expected) << c.name;
+    reset();
+  }
+}
+
+}  // namespace
