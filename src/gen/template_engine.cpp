@@ -9,6 +9,7 @@ struct CompiledTemplate::Node {
   enum Kind { TEXT, VALUE, CONDITION } kind;
   std::string text;  // TEXT: the fixed text; VALUE, CONDITION: the name
   unsigned column = 0;  // VALUE: offset of the mark in its template line
+  bool starts_line = false;  // VALUE: only blanks stand before the mark
   bool negated = false;
   std::vector<Node> then_nodes;
   std::vector<Node> else_nodes;
@@ -42,6 +43,7 @@ class TemplateReader {
   const char *text;
   std::size_t pos = 0;
   unsigned column = 0;  // literal characters since the last line feed
+  bool blanks_only = true;  // nothing but blanks since the last line feed
 
   bool at_line_start() const { return pos == 0 || text[pos - 1] == '\n'; }
 
@@ -52,8 +54,10 @@ class TemplateReader {
       nodes.push_back(node);
     }
     nodes.back().text += piece;
-    for (char c : piece)
+    for (char c : piece) {
       column = c == '\n' ? 0 : column + 1;
+      blanks_only = c == '\n' || (blanks_only && c == ' ');
+    }
   }
 
   std::string read_name(char close) {
@@ -92,8 +96,10 @@ class TemplateReader {
         Node node;
         node.kind = Node::VALUE;
         node.column = column;
+        node.starts_line = blanks_only;
         node.text = read_name(')');
         nodes.push_back(node);
+        blanks_only = false;
       } else if (std::strncmp(mark, "$if(", 4) == 0) {
         pos += 4;
         Node node;
@@ -194,7 +200,9 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
           bool bound = false;
           for (const auto &v : bindings.vars)
             if (node.text == v.first) {
-              generate_string(*v.second, out, column);
+              // A value that opens its line (stored code) is indented to its
+              // column; one within running text only to the base.
+              generate_string(*v.second, out, node.starts_line ? column : indent);
               bound = true;
               break;
             }

@@ -8,8 +8,10 @@
 //                  directive alone on its line takes its line feed with it.
 //   $t             a tab        $$  a dollar sign
 //   $\ at the end of a line joins it to the next (drops the line feed)
-// After every line feed of the fixed text the base indentation is written;
-// a multi-line value or section is indented to base + its column.
+// After every line feed of the fixed text the base indentation is written.
+// A multi-line section, or a value whose mark opens its line (after blanks
+// only), is indented to base + the mark's column; a value within running
+// text (a description in a comment) only to the base.
 #pragma once
 
 #include <functional>

@@ -47,6 +47,8 @@ TEST(Template, MultiLineValueIsIndentedToItsColumn) {
   b.var("code", code).var("name", name);
   EXPECT_EQ(render("{\n  $(code)\n}\n$(name)=$(name)\n", b, 2),
             "{\n    first;\n    second;\n  }\n  x=x\n  ");
+  // Within running text a value's further lines get the base indentation.
+  EXPECT_EQ(render("  /* $(code) */", b, 2), "  /* first;\n  second; */");
 }
 
 TEST(Template, FlagsNestWithAlternatives) {
