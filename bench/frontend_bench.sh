@@ -65,13 +65,14 @@ generate() {
 
 now_ns() { date +%s%N; }
 
-# Best wall time, in seconds, of $runs runs of the tool on file $1.
+# Best wall time, in seconds, of $runs runs of the tool on file $1; with a
+# second argument, a failing run (a rejected description) is expected.
 best_time() {
   best=
   i=0
   while [ "$i" -lt "$runs" ]; do
     start=$(now_ns)
-    if ! "$tool" -i "$1" >"$work/out" 2>&1; then
+    if ! "$tool" -i "$1" >"$work/out" 2>&1 && [ $# -lt 2 ]; then
       echo "quorrel failed on $1:" >&2
       head -5 "$work/out" >&2
       exit 1
@@ -94,3 +95,13 @@ awk -v a="$small" -v b="$large" 'BEGIN {
   if (a > 0) printf "ratio 40000/20000: %.2f (about 2 when every step is linear)\n", b / a
   else print "ratio 40000/20000: n/a (too fast to measure)"
 }'
+
+# Inputs that stress the scanner rather than the model: a 20 MB string, a
+# comment of 10 MB of NUL bytes, and a line of 20 MB of blanks. Each should
+# take a fraction of a second; a scanner that rescans long tokens takes minutes.
+awk 'BEGIN { s = "a"; for (i = 0; i < 24; i++) s = s s; printf "text \"%s\"\n", s }' >string.qrl
+{ printf 'package "p"\n#'; head -c 10000000 /dev/zero; printf '\n'; } >nul.qrl
+{ printf 'package "p"\n'; awk 'BEGIN { s = " "; for (i = 0; i < 24; i++) s = s s; print s "x" }'; } >blanks.qrl
+echo "16 MB string: best of $runs: $(best_time string.qrl) s"
+echo "10 MB of NUL bytes in a comment: best of $runs: $(best_time nul.qrl) s"
+echo "16 MB line of blanks (rejected): best of $runs: $(best_time blanks.qrl rejected) s"

@@ -29,8 +29,12 @@ bool finish_option(int line, int kind, const std::string &long_name, char short_
   if (check_result(quorrel_check_option(*opt, kind == GROUP_OPTION, kind == MODE_OPTION), *opt))
     return false;
   quorrel_option *added = opt.get();
-  if (check_result(quorrel_add_option(opt), *opt))
+  // On success the list owns the record; a refused record stays here.
+  int status = quorrel_add_option(opt);
+  if (status != 0) {
+    check_result(status, *opt);
     return false;
+  }
   // Text written after any option statement follows that option.
   current_option = added;
   return true;

@@ -38,6 +38,8 @@ char *flush_buffer();
 
 %x RANGE
 %x STRING
+%x COMMENT
+%x NUMBER
 
 %%
 
@@ -88,19 +90,19 @@ char *flush_buffer();
 "("             { updateTokenInfo(-1); yy_push_state(RANGE); return '('; }
 [a-zA-Z0-9?-]   { updateTokenInfo(-1); yylval.chr = yytext[0]; return TOK_CHAR; }
 \"              { updateTokenInfo(-1); yy_push_state(STRING); }
-" "+            updateTokenInfo(-1);
-\t+             updateTokenInfo(8 * yyleng);
-"#".*           /* comment */;
-\n.*            { update_count_line(nullptr); yyless(1); }
+" "{1,256}      updateTokenInfo(-1);
+\t{1,256}       updateTokenInfo(8 * yyleng);
+"#"             yy_push_state(COMMENT);
+\n[^\n\0]{0,1023} { update_count_line(nullptr); yyless(1); }
 \r              /* skipped */;
 .               return TOK_INVALID;
 
-<RANGE>[0-9]+   { updateTokenInfo(-1); yylval.str = strdup(yytext); return TOK_NUMBER; }
+<RANGE>[0-9]    { yyless(0); yy_push_state(NUMBER); }
 <RANGE>"-"      { updateTokenInfo(-1); return '-'; }
 <RANGE>")"      { updateTokenInfo(-1); yy_pop_state(); return ')'; }
-<RANGE>"#".*    /* comment */;
+<RANGE>"#"      yy_push_state(COMMENT);
 <RANGE>\r       /* skipped */;
-<RANGE>\n.*     {
+<RANGE>\n[^\n\0]{0,1023} {
                   /* A range is written on one line: a line break inside
                      one is an invalid character, and still counts. */
                   update_count_line(nullptr);
@@ -111,7 +113,7 @@ char *flush_buffer();
 
 <STRING>\\\\n   { updateTokenInfo(2); buffer(yytext); }
 <STRING>\\n     { updateTokenInfo(1); buffer("\n"); }
-<STRING>\n+     { update_count_line(yytext); buffer(yytext); }
+<STRING>\n{1,256} { update_count_line(yytext); buffer(yytext); }
 <STRING>\\\n    update_count_line(yytext + 1);
 <STRING>\\\"    { updateTokenInfo(2); buffer(yytext); }
 <STRING>\"      {
@@ -120,12 +122,26 @@ char *flush_buffer();
                   yylval.str = flush_buffer();
                   return TOK_STRING;
                 }
-<STRING>[^\\\n"]+ { updateTokenInfo(-1); string_buffer.append(yytext, yyleng); }
+<STRING>[^\\\n"\0]{1,256} { updateTokenInfo(-1); string_buffer.append(yytext, yyleng); }
+<STRING>\0      { updateTokenInfo(1); string_buffer += '\0'; /* ends the value, as in C */ }
 <STRING>.       { updateTokenInfo(1); buffer(yytext); }
 
-<INITIAL,RANGE,STRING><<EOF>> { at_end_of_input = true; yyterminate(); }
+<COMMENT>[^\n\0]{1,256} /* comment */;
+<COMMENT>\0     /* comment */;
+<COMMENT>\n     { yyless(0); yy_pop_state(); }
+
+<NUMBER>[0-9]{1,256} { updateTokenInfo(-1); string_buffer.append(yytext, yyleng); }
+<NUMBER>.|\n    { yyless(0); yy_pop_state(); yylval.str = flush_buffer(); return TOK_NUMBER; }
+<NUMBER><<EOF>> { yy_pop_state(); yylval.str = flush_buffer(); return TOK_NUMBER; }
+
+<INITIAL,RANGE,STRING,COMMENT><<EOF>> { at_end_of_input = true; yyterminate(); }
 
 %%
+
+/* Every pattern above matches a bounded run: a token that grows without
+   bound (a huge string, line, comment or a run of NUL bytes) would make the
+   scanner rescan it from its start at every buffer refill. Long runs are
+   taken in pieces instead. */
 
 namespace {
 
