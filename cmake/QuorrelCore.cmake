@@ -21,6 +21,7 @@ set(QUORREL_CORE_SOURCES
   src/formatted_output.cpp
   src/notices.cpp
   src/auto_options.cpp
+  src/model_completion.cpp
   src/run.cpp
   src/show_modes.cpp
   src/model/argsdef.cpp

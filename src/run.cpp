@@ -3,12 +3,11 @@
 #include <cstdio>
 #include <string>
 
-#include "auto_options.h"
 #include "cmdline.h"
 #include "gen/cmdline_parser_creator.h"
 #include "lang/frontend.h"
 #include "model/globals.h"
-#include "model/post_parse.h"
+#include "model_completion.h"
 #include "notices.h"
 #include "show_modes.h"
 
@@ -56,14 +55,6 @@ bool apply_args_statement(quorrel_args_info &args_info) {
     return false;
   }
   return true;
-}
-
-// Free text still pending at the end of the file follows the last option.
-void attach_pending_text() {
-  if (current_text && !quorrel_options.empty()) {
-    quorrel_options.back().text_after = std::move(*current_text);
-    current_text.reset();
-  }
 }
 
 // Every word of the command line followed by a blank, then the args text.
@@ -144,22 +135,13 @@ int quorrel_run(int argc, char **argv) {
   if (!apply_args_statement(args_info))
     return 1;
 
-  default_to_optional = args_info.default_optional_given;
-  set_default_required_properties();
-  if (!check_dependencies())
+  CompletionSettings completion;
+  completion.default_optional = args_info.default_optional_given;
+  completion.automatic.no_help = args_info.no_help_given;
+  completion.automatic.no_version = args_info.no_version_given;
+  completion.automatic.strict_hidden = args_info.strict_hidden_given;
+  if (!complete_model(completion))
     return 1;
-
-  current_section.reset();
-  current_section_desc.reset();
-
-  AutomaticOptionSettings automatic;
-  automatic.no_help = args_info.no_help_given;
-  automatic.no_version = args_info.no_version_given;
-  automatic.strict_hidden = args_info.strict_hidden_given;
-  add_automatic_options(automatic);
-
-  attach_pending_text();
-  canonize_vars();
 
   if (args_info.set_package_given)
     quorrel_package = std::string(args_info.set_package_arg);
