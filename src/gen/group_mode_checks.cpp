@@ -1,8 +1,10 @@
 // The checks after the scan: group counts and the group reset functions,
 // mode conflicts, required options and groups, and dependencies.
+#include <algorithm>
 #include <iterator>
 #include <map>
 #include <ostream>
+#include <set>
 #include <sstream>
 #include <string>
 
@@ -10,6 +12,7 @@
 #include "gen/cmdline_parser_creator.h"
 #include "gen/mode_option_map.h"
 #include "gen/safe_text.h"
+#include "gen/source_fragments.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 
@@ -56,18 +59,27 @@ void CmdlineParserCreator::generate_handle_group(std::ostream &stream, unsigned 
 
 void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned indent) {
   // One walk over the options collects the members' lines of every group.
+  // Only a single-occurrence member calls the reset (a multiple one never
+  // replaces its group), so a group without one gets no function, which
+  // would otherwise stand unused in the generated file.
   std::map<std::string, std::string> bodies;
+  std::set<std::string> resettable;
   for (const auto &opt : quorrel_options) {
     if (!opt->group_name)
       continue;
+    if (!opt->multiple)
+      resettable.insert(*opt->group_name);
+    // The member's given reset as clear_given writes it, then its release
+    // lines as <parser>_release writes them.
+    clear_given_gen_class given;
+    given.struct_name = "args_info";
+    given.var_name = *opt->var_name;
+    given.group = opt->multiple;
+    std::ostringstream lines;
+    given.generate_clear_given(lines, 0);
+    free_option(*opt, lines, 0);
     std::string &body = bodies[*opt->group_name];
-    body += "args_info->" + *opt->var_name + "_given = 0 ;";
-    if (opt->multiple)
-      body += " args_info->" + *opt->var_name + "_group = 0 ;";
-    body += '\n';
-    std::ostringstream release;
-    free_option(*opt, release, 0);
-    body += release.str();
+    body += lines.str();
     if (body.back() != '\n')
       body += '\n';
   }
@@ -76,8 +88,8 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
   reset.struct_name = c_source_gen_class::args_info;
   for (const auto &entry : quorrel_groups) {
     auto members = bodies.find(entry.first);
-    if (members == bodies.end())
-      continue;  // a group without options needs no reset
+    if (members == bodies.end() || !resettable.count(entry.first))
+      continue;
     reset.group_var_name = canonize_name(entry.first);
     reset.body = members->second;
     reset.generate_reset_group(stream, indent);
@@ -89,6 +101,7 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
     return;
   const ModeOptionMap &modes = getModeOptionMap();
   check_modes_gen_class check;
+  bool written = false;
   for (auto first = modes.begin(); first != modes.end(); ++first) {
     check.mode_1 = canonize_name(first->first);
     check.given_list_1.clear();
@@ -105,17 +118,31 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
         check.given_list_2 += option.first + ", ";
         check.desc_list_2 += option.second + ", ";
       }
+      // One empty line sets the mode checks apart from the code before them.
+      if (!written)
+        stream << '\n';
       stream << std::string(indent, ' ');
       check.generate_check_modes(stream, indent);
       stream << '\n';
+      written = true;
     }
   }
 }
 
 void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsigned indent) {
-  const std::string blanks(indent, ' ');
+  // Every option check stands apart, one empty line before the next; the
+  // required groups follow after one more.
+  bool written = false;
   required_option_gen_class check;
   check.program_name = "prog_name";
+  auto write_check = [&] {
+    if (written)
+      stream << '\n';
+    stream << std::string(indent, ' ');
+    check.generate_required_option(stream, indent);
+    stream << '\n';
+    written = true;
+  };
   for (const auto &opt : quorrel_options) {
     if (!opt->required)
       continue;
@@ -123,10 +150,11 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsign
     check.option_var_name = *opt->var_name;
     check.check_range = false;
     check.option_descr = c_format_safe(option_description(*opt));
-    stream << blanks;
-    check.generate_required_option(stream, indent);
-    stream << "\n\n";
+    write_check();
   }
+  if (written && std::any_of(quorrel_groups.begin(), quorrel_groups.end(),
+                             [](const auto &entry) { return entry.second.required; }))
+    stream << '\n';
   write_group_checks(stream, indent, "== 0", "prog_name", true);
 }
 

@@ -1,5 +1,230 @@
-// Stub: replaced by the source template.
-#include "gen/cmdline_parser_creator.h"
+// The generated source as a whole: the template src/skels/c_source.tpl with
+// its variables, flags and computed sections, and the file it is written to.
+#include <ostream>
+#include <set>
+#include <sstream>
+#include <string>
 
-void c_source_gen_class::generate_c_source(std::ostream &, unsigned) {}
-int CmdlineParserCreator::generate_source() { return 0; }
+#include "fileutils.h"
+#include "gen/cmdline_parser_creator.h"
+#include "gen/safe_text.h"
+#include "gen/template_engine.h"
+#include "model/globals.h"
+#include "skels.h"
+
+namespace {
+
+using Section = void (c_source_gen_class::*)(std::ostream &, unsigned);
+
+// Where a section's empty lines go: the template writes none around the
+// marks, so that a section that writes nothing leaves no trace.
+enum class Spacing {
+  tight,         // rows, bodies, cases: right between the lines around them
+  blank_before,  // a block of statements after others: an empty line first
+  blank_after,   // functions or definitions at file level: an empty line after
+};
+
+// A section's text as whole lines, every one ended by a line feed and
+// indented to `column`. Sections differ in whether they indent their first
+// line themselves (most of the checks do) or leave it to the caller (the
+// help rows do); either way the result is the same. Lines holding only
+// blanks are left empty, the empty lines a section starts or ends with are
+// dropped, and `spacing` adds the one empty line its place needs.
+std::string as_whole_lines(const std::string &text, unsigned column, Spacing spacing) {
+  const std::string indentation(column, ' ');
+  std::string lines;
+  std::string::size_type start = 0;
+  bool first = true;
+  while (start < text.size()) {
+    std::string::size_type end = text.find('\n', start);
+    const bool last = end == std::string::npos;
+    std::string line = text.substr(start, last ? std::string::npos : end - start);
+    start = last ? text.size() : end + 1;
+    if (line.find_first_not_of(" \t") == std::string::npos) {
+      if (!lines.empty())
+        lines += '\n';
+      continue;
+    }
+    if (first && line.compare(0, column, indentation) != 0)
+      line.insert(0, indentation);
+    first = false;
+    lines += line;
+    lines += '\n';
+  }
+  const std::string::size_type end = lines.find_last_not_of('\n');
+  if (end == std::string::npos)
+    return "";
+  lines.erase(end + 2);
+  if (spacing == Spacing::blank_before)
+    lines.insert(0, "\n");
+  else if (spacing == Spacing::blank_after)
+    lines += '\n';
+  return lines;
+}
+
+// Every section mark stands alone at the start of its template line; the
+// section runs at the column the generated code needs there.
+TemplateBindings::Section lines_at(c_source_gen_class *source, Section section, unsigned column,
+                                   Spacing spacing = Spacing::tight) {
+  return [source, section, column, spacing](std::ostream &out, unsigned indent) {
+    std::ostringstream text;
+    (source->*section)(text, indent + column);
+    out << as_whole_lines(text.str(), indent + column, spacing);
+  };
+}
+
+// A stored multi-line text at the column of its mark: the first line where
+// the mark stands, the others indented to it, empty lines left empty.
+TemplateBindings::Section text_at(const std::string &text) {
+  return [&text](std::ostream &out, unsigned column) {
+    const std::string indentation(column, ' ');
+    std::string::size_type start = 0;
+    for (std::string::size_type nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
+      out.write(text.data() + start, static_cast<std::streamsize>(nl + 1 - start));
+      if (nl + 1 < text.size() && text[nl + 1] != '\n')
+        out << indentation;
+    }
+    out << text.substr(start);
+  };
+}
+
+// DIR/NAME when the directory is set (the first set one wins), else NAME.
+std::string in_directory(const std::string &name, const std::string &first, const std::string &second) {
+  const std::string &dir = !first.empty() ? first : second;
+  return dir.empty() ? name : dir + "/" + name;
+}
+
+}  // namespace
+
+void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent) {
+  static const CompiledTemplate tpl("c_source", skel_c_source);
+
+  // Text of the run that lands in the banner comment and in string literals.
+  const std::string safe_command_line = c_comment_safe(command_line);
+  const std::string safe_purpose = c_string_safe(purpose);
+  const std::string safe_usage = c_string_safe(usage_string);
+  const std::string safe_versiontext = c_string_safe(versiontext);
+  const std::string safe_description = c_string_safe(description);
+  // Continuation lines of parameter lists line up under the first parameter,
+  // after the parser name.
+  const std::string parser_name_blanks(parser_name.size(), ' ');
+  // What a few passages need, in terms of the flags.
+  const bool help_by_assignment = has_details || has_hidden;
+  const bool has_int_value = has_arg_int || has_arg_enum;
+  // The strdup replacement exists only where something copies a string:
+  // values and original texts of typed options, unnamed arguments, the
+  // words of the configuration-file and string parsers. A list of flags and
+  // options without argument would leave it unused.
+  const bool strdup_used = strdup_needed && (has_typed_options || handle_unamed || cmd_list);
+  const bool has_numeric = has_arg_int || has_arg_short || has_arg_long || has_arg_float ||
+                           has_arg_double || has_arg_longdouble || has_arg_longlong;
+
+  TemplateBindings bindings;
+  bindings.var("args_info", args_info)
+      .var("parser_name", parser_name)
+      .var("parser_name_blanks", parser_name_blanks)
+      .var("package_var_name", package_var_name)
+      .var("version_var_name", version_var_name)
+      .var("header_file_name", header_file_name)
+      .var("header_file_ext", header_file_ext)
+      .var("command_line", safe_command_line)
+      .var("generator_version", generator_version)
+      .var("purpose", safe_purpose)
+      .var("description", safe_description)
+      .var("versiontext", safe_versiontext)
+      .var("usage_string", safe_usage)
+      .var("getopt_string", getopt_string)
+      // Read when the declarations are written, after the help section
+      // above each of them has stored the size.
+      .var("help_array_size", help_array_size)
+      .section("final_exit", text_at(final_exit))
+      .flag("handle_unamed", handle_unamed)
+      .flag("generate_config_parser", generate_config_parser)
+      .flag("generate_string_parser", generate_string_parser)
+      .flag("cmd_list", cmd_list)
+      .flag("include_getopt", include_getopt)
+      .flag("has_values", has_values)
+      .flag("has_details", has_details)
+      .flag("has_hidden", has_hidden)
+      .flag("has_modes", has_modes)
+      .flag("has_typed_options", has_typed_options)
+      .flag("multiple_options", multiple_options)
+      .flag("multiple_options_with_type", multiple_options_with_type)
+      .flag("multiple_options_string", multiple_options_string)
+      .flag("multiple_options_all_string", multiple_options_all_string)
+      .flag("multiple_options_with_default", multiple_options_with_default)
+      .flag("check_required_options", check_required_options)
+      .flag("handle_question_mark", handle_question_mark)
+      .flag("no_options", no_options)
+      .flag("no_package", no_package)
+      .flag("strdup_needed", strdup_used)
+      .flag("has_arg_flag", has_arg_flag)
+      .flag("has_arg_string", has_arg_string)
+      .flag("has_arg_int", has_arg_int)
+      .flag("has_arg_short", has_arg_short)
+      .flag("has_arg_long", has_arg_long)
+      .flag("has_arg_float", has_arg_float)
+      .flag("has_arg_double", has_arg_double)
+      .flag("has_arg_longdouble", has_arg_longdouble)
+      .flag("has_arg_longlong", has_arg_longlong)
+      .flag("has_arg_enum", has_arg_enum)
+      .flag("help_by_assignment", help_by_assignment)
+      .flag("has_int_value", has_int_value)
+      .flag("has_numeric", has_numeric);
+
+  // The sections, in slot order, with the column each is written at.
+  using C = c_source_gen_class;
+  const Spacing before = Spacing::blank_before;
+  const Spacing after = Spacing::blank_after;
+  bindings.section("check_modes", lines_at(this, &C::generate_check_modes, 2, before))
+      .section("clear_arg", lines_at(this, &C::generate_clear_arg, 2))
+      .section("custom_getopt", lines_at(this, &C::generate_custom_getopt, 0, after))
+      .section("detailed_help_option_print",
+               lines_at(this, &C::generate_detailed_help_option_print, 2))
+      .section("file_save_loop", lines_at(this, &C::generate_file_save_loop, 2))
+      .section("free", lines_at(this, &C::generate_free, 2))
+      .section("full_help_option_print", lines_at(this, &C::generate_full_help_option_print, 2))
+      .section("given_init", lines_at(this, &C::generate_given_init, 2))
+      .section("handle_dependencies", lines_at(this, &C::generate_handle_dependencies, 2))
+      .section("handle_group", lines_at(this, &C::generate_handle_group, 2, before))
+      .section("handle_no_short_option", lines_at(this, &C::generate_handle_no_short_option, 10))
+      .section("handle_option", lines_at(this, &C::generate_handle_option, 8))
+      .section("handle_required", lines_at(this, &C::generate_handle_required, 2))
+      .section("help_option_print", lines_at(this, &C::generate_help_option_print, 2))
+      .section("init_args_info", lines_at(this, &C::generate_init_args_info, 2))
+      .section("list_def", lines_at(this, &C::generate_list_def, 2))
+      .section("list_free", lines_at(this, &C::generate_list_free, 2))
+      .section("long_option_struct", lines_at(this, &C::generate_long_option_struct, 8))
+      .section("multiple_fill_array", lines_at(this, &C::generate_multiple_fill_array, 2, before))
+      .section("option_values", lines_at(this, &C::generate_option_values, 0, after))
+      .section("reset_groups", lines_at(this, &C::generate_reset_groups, 0, after))
+      .section("update_multiple_given",
+               lines_at(this, &C::generate_update_multiple_given, 2, before));
+
+  tpl.render(bindings, stream, indent);
+}
+
+int CmdlineParserCreator::generate_source() {
+  usage_string = generate_usage_string();
+  getopt_string = generate_getopt_string();
+  // The template reads its flags once, before the option cases run; an
+  // option with the letter '?' takes the place of the fixed case '?'.
+  handle_question_mark = true;
+  for (const auto &opt : quorrel_options)
+    if (opt->short_name == '?')
+      handle_question_mark = false;
+
+  // check_modes is called only by the conflict checks of two modes that
+  // have options; with fewer there is nothing to check and it would stand
+  // unused.
+  std::set<std::string> modes_in_use;
+  for (const auto &opt : quorrel_options)
+    if (opt->mode_name)
+      modes_in_use.insert(*opt->mode_name);
+  has_modes = modes_in_use.size() >= 2;
+
+  auto stream = open_fstream(in_directory(c_filename, src_output_dir, output_dir));
+  generate_c_source(*stream, 0);
+  stream->close();
+  return 0;
+}

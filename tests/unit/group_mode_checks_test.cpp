@@ -69,11 +69,13 @@ const Case kCases[] = {
      "      error_occurred = 1;\n"
      "    }\n"},
 
-    {"reset functions for groups with members only",
+    {"reset functions only for groups with a single-occurrence member",
      "defgroup \"my-g\"\n"
-     "groupoption \"one\" o \"d\" group=\"my-g\"\n"
+     "groupoption \"one\" o \"d\" string group=\"my-g\"\n"
      "groupoption \"many\" - \"d\" group=\"my-g\" multiple\n"
-     "defgroup \"unused\"\n",
+     "defgroup \"unused\"\n"
+     "defgroup \"only-multiple\"\n"
+     "groupoption \"more\" - \"d\" group=\"only-multiple\" multiple\n",
      &CmdlineParserCreator::generate_reset_groups, 0,
      "static void\n"
      "reset_group_my_g(struct quorrel_args_info *args_info)\n"
@@ -82,6 +84,8 @@ const Case kCases[] = {
      "    return;\n"
      "  \n"
      "  args_info->one_given = 0 ;\n"
+     "  free_string_field (&(args_info->one_arg));\n"
+     "  free_string_field (&(args_info->one_orig));\n"
      "  args_info->many_given = 0 ; args_info->many_group = 0 ;\n"
      "  args_info->my_g_group_counter = 0;\n"
      "}\n"
@@ -94,6 +98,7 @@ const Case kCases[] = {
      "modeoption \"b1\" - \"d\" mode=\"b-x\" optional\n"
      "modeoption \"a-2\" - \"d\" mode=\"a\" optional\n",
      &CmdlineParserCreator::generate_check_modes, 2,
+     "\n"
      "  if (args_info->a_mode_counter && args_info->b_x_mode_counter) {\n"
      "    int a_given[] = {args_info->a1_given, args_info->a_2_given,  -1};\n"
      "    const char *a_desc[] = {\"--a1\", \"--a-2\",  0};\n"
@@ -120,11 +125,13 @@ const Case kCases[] = {
      "defmode \"a\"\nmodeoption \"a1\" - \"d\" mode=\"a\" optional\n",
      &CmdlineParserCreator::generate_check_modes, 2, ""},
 
-    {"required options, in list order, with the mode condition",
+    {"required options, in list order, with the mode condition, then required groups",
      "option \"out\" o \"d\" string\n"
      "option \"free\" f \"d\" optional\n"
      "defmode \"m m\"\n"
-     "modeoption \"in-m\" - \"d\" mode=\"m m\" required\n",
+     "modeoption \"in-m\" - \"d\" mode=\"m m\" required\n"
+     "defgroup \"must\" required\n"
+     "groupoption \"y\" - \"d\" group=\"must\"\n",
      &CmdlineParserCreator::generate_handle_required, 2,
      "  if (! args_info->out_given)\n"
      "    {\n"
@@ -137,7 +144,13 @@ const Case kCases[] = {
      "      fprintf (stderr, \"%s: '--in-m' option required%s\\n\", prog_name, " + kAdditional + ");\n"
      "      error_occurred = 1;\n"
      "    }\n"
-     "\n"},
+     "\n"
+     "  if (args_info->must_group_counter == 0)\n"
+     "    {\n"
+     "      fprintf (stderr, \"%s: %d options of group must were given. One is required%s.\\n\", "
+     "prog_name, args_info->must_group_counter, " + kAdditional + ");\n"
+     "      error_occurred = 1;\n"
+     "    }\n"},
 
     {"dependencies, the depended-on name made safe for the format",
      "option \"p%c\" - \"d\" optional\n"

@@ -1,0 +1,491 @@
+// The parse loop's cases, the long_options rows and the short-option string,
+// written for small descriptions completed as a run completes them.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "auto_options.h"
+#include "gen/cmdline_parser_creator.h"
+#include "lang/frontend.h"
+#include "model/globals.h"
+#include "model/post_parse.h"
+
+namespace {
+
+struct Written {
+  std::string short_cases;  // the cases before case 0
+  std::string long_cases;   // the chain inside case 0
+  bool question_mark_case;  // whether the fixed case '?' is still wanted
+  std::string long_options;
+  std::string getopt_string;
+};
+
+class OptionCasesTest : public ::testing::Test {
+ protected:
+  void SetUp() override { quorrel_free(); }
+  void TearDown() override { quorrel_free(); }
+
+  // Reads the description, completes the model as a run does, and writes
+  // both passes at the columns given.
+  Written write(const std::string &description, GeneratorSettings settings = {},
+                unsigned short_column = 0, unsigned long_column = 0) {
+    quorrel_no_help_given = settings.no_help;
+    quorrel_no_version_given = settings.no_version;
+    EXPECT_EQ(quorrel_parse_buffer(description.data(), description.size()), 0);
+    AutomaticOptionSettings automatic;
+    automatic.no_help = settings.no_help;
+    automatic.no_version = settings.no_version;
+    automatic.strict_hidden = settings.strict_hidden;
+    add_automatic_options(automatic);
+    canonize_vars();
+
+    CmdlineParserCreator generator(settings);
+    Written written;
+    std::ostringstream short_out, long_out, table_out;
+    generator.generate_handle_option(short_out, short_column);
+    generator.generate_handle_no_short_option(long_out, long_column);
+    generator.generate_long_option_struct(table_out, 8);
+    written.short_cases = short_out.str();
+    written.long_cases = long_out.str();
+    written.question_mark_case = generator.handle_question_mark;
+    written.long_options = table_out.str();
+    written.getopt_string = generator.generate_getopt_string();
+    return written;
+  }
+};
+
+GeneratorSettings without_help_and_version() {
+  GeneratorSettings settings;
+  settings.no_help = true;
+  settings.no_version = true;
+  return settings;
+}
+
+// At the columns of the source file: the sections indent their first
+// fragment themselves, every line after a line feed carries the column, and
+// the long-only links follow one another without a second indentation.
+TEST_F(OptionCasesTest, AutomaticHelpAndVersionAndOrdinaryCasesAtTheirColumns) {
+  const Written w = write(
+      "option \"str\" s \"a string\" string values=\"one\",\"two\" default=\"one\" optional\n"
+      "option \"verbose\" v \"be loud\" flag off\n"
+      "option \"secret\" - \"hidden one\" int optional hidden\n"
+      "option \"level\" - \"the level\" int optional\n",
+      {}, 8, 10);
+  const std::string b8(8, ' '), b10(10, ' ');
+  EXPECT_EQ(w.short_cases,
+            b8 + "case 'h':\t/* Print help and exit.  */\n" +
+            b8 + "  cmdline_parser_print_help ();\n" +
+            b8 + "  cmdline_parser_free (&local_args_info);\n" +
+            b8 + "  exit (EXIT_SUCCESS);\n"
+            "\n" +
+            b8 + "case 'V':\t/* Print version and exit.  */\n" +
+            b8 + "  cmdline_parser_print_version ();\n" +
+            b8 + "  cmdline_parser_free (&local_args_info);\n" +
+            b8 + "  exit (EXIT_SUCCESS);\n"
+            "\n" +
+            b8 + "case 's':\t/* a string.  */\n" +
+            b8 + "\n" +
+            b8 + "\n" +
+            b8 + "  if (update_arg( (void *)&(args_info->str_arg), \n" +
+            b8 + "       &(args_info->str_orig), &(args_info->str_given),\n" +
+            b8 + "      &(local_args_info.str_given), optarg, cmdline_parser_str_values, \"one\", ARG_STRING,\n" +
+            b8 + "      check_ambiguity, override, 0, 0,\n" +
+            b8 + "      \"str\", 's',\n" +
+            b8 + "      additional_error))\n" +
+            b8 + "    goto failure;\n" +
+            b8 + "\n" +
+            b8 + "  break;\n" +
+            b8 + "case 'v':\t/* be loud.  */\n" +
+            b8 + "\n" +
+            b8 + "\n" +
+            b8 + "  if (update_arg((void *)&(args_info->verbose_flag), 0, &(args_info->verbose_given),\n" +
+            b8 + "      &(local_args_info.verbose_given), optarg, 0, 0, ARG_FLAG,\n" +
+            b8 + "      check_ambiguity, override, 1, 0, \"verbose\", 'v',\n" +
+            b8 + "      additional_error))\n" +
+            b8 + "    goto failure;\n" +
+            b8 + "\n" +
+            b8 + "  break;\n");
+  // full-help ends the program: the first ordinary option still opens the
+  // chain with a plain if.
+  EXPECT_EQ(w.long_cases,
+            b10 + "if (strcmp (long_options[option_index].name, \"full-help\") == 0) {\n" +
+            b10 + "  cmdline_parser_print_full_help ();\n" +
+            b10 + "  cmdline_parser_free (&local_args_info);\n" +
+            b10 + "  exit (EXIT_SUCCESS);\n" +
+            b10 + "}\n"
+            "\n" +
+            b10 + "/* hidden one.  */\n" +
+            b10 + "if (strcmp (long_options[option_index].name, \"secret\") == 0)\n" +
+            b10 + "{\n" +
+            b10 + "\n" +
+            b10 + "\n" +
+            b10 + "  if (update_arg( (void *)&(args_info->secret_arg), \n" +
+            b10 + "       &(args_info->secret_orig), &(args_info->secret_given),\n" +
+            b10 + "      &(local_args_info.secret_given), optarg, 0, 0, ARG_INT,\n" +
+            b10 + "      check_ambiguity, override, 0, 0,\n" +
+            b10 + "      \"secret\", '-',\n" +
+            b10 + "      additional_error))\n" +
+            b10 + "    goto failure;\n" +
+            b10 + "\n" +
+            b10 + "}\n" +
+            b10 + "/* the level.  */\n" +
+            b10 + "else if (strcmp (long_options[option_index].name, \"level\") == 0)\n" +
+            b10 + "{\n" +
+            b10 + "\n" +
+            b10 + "\n" +
+            b10 + "  if (update_arg( (void *)&(args_info->level_arg), \n" +
+            b10 + "       &(args_info->level_orig), &(args_info->level_given),\n" +
+            b10 + "      &(local_args_info.level_given), optarg, 0, 0, ARG_INT,\n" +
+            b10 + "      check_ambiguity, override, 0, 0,\n" +
+            b10 + "      \"level\", '-',\n" +
+            b10 + "      additional_error))\n" +
+            b10 + "    goto failure;\n" +
+            b10 + "\n" +
+            b10 + "}\n" +
+            b10 + "\n" +
+            b10 + "break;\n");
+  EXPECT_TRUE(w.question_mark_case);
+}
+
+struct CaseRow {
+  const char *name;
+  const char *description;
+  GeneratorSettings settings;
+  const char *short_cases;
+  const char *long_cases;
+};
+
+GeneratorSettings not_handling_help_and_version() {
+  GeneratorSettings settings;
+  settings.no_handle_help = true;
+  settings.no_handle_version = true;
+  return settings;
+}
+
+GeneratorSettings not_adding_help() {
+  GeneratorSettings settings = without_help_and_version();
+  settings.no_version = false;
+  return settings;
+}
+
+const CaseRow case_rows[] = {
+    {"help and version recorded, then the parse returns",
+     "option \"dd\" - \"detailed\" optional details=\"x\"\n",
+     not_handling_help_and_version(),
+     "case 'h':\t/* Print help and exit.  */\n"
+     "\n"
+     "\n"
+     "  if (update_arg( 0 , \n"
+     "       0 , &(args_info->help_given),\n"
+     "      &(local_args_info.help_given), optarg, 0, 0, ARG_NO,\n"
+     "      check_ambiguity, override, 0, 0,\n"
+     "      \"help\", 'h',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "  cmdline_parser_free (&local_args_info);\n"
+     "  return 0;\n"
+     "\n"
+     "  break;\n"
+     "case 'V':\t/* Print version and exit.  */\n"
+     "\n"
+     "\n"
+     "  if (update_arg( 0 , \n"
+     "       0 , &(args_info->version_given),\n"
+     "      &(local_args_info.version_given), optarg, 0, 0, ARG_NO,\n"
+     "      check_ambiguity, override, 0, 0,\n"
+     "      \"version\", 'V',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "  cmdline_parser_free (&local_args_info);\n"
+     "  return 0;\n"
+     "\n"
+     "  break;\n",
+     "/* Print help, including all details and hidden options, and exit.  */\n"
+     "if (strcmp (long_options[option_index].name, \"detailed-help\") == 0)\n"
+     "{\n"
+     "\n"
+     "\n"
+     "  if (update_arg( 0 , \n"
+     "       0 , &(args_info->detailed_help_given),\n"
+     "      &(local_args_info.detailed_help_given), optarg, 0, 0, ARG_NO,\n"
+     "      check_ambiguity, override, 0, 0,\n"
+     "      \"detailed-help\", '-',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "  cmdline_parser_free (&local_args_info);\n"
+     "  return 0;\n"
+     "\n"
+     "}\n"
+     "/* detailed.  */\n"
+     "else if (strcmp (long_options[option_index].name, \"dd\") == 0)\n"
+     "{\n"
+     "\n"
+     "\n"
+     "  if (update_arg( 0 , \n"
+     "       0 , &(args_info->dd_given),\n"
+     "      &(local_args_info.dd_given), optarg, 0, 0, ARG_NO,\n"
+     "      check_ambiguity, override, 0, 0,\n"
+     "      \"dd\", '-',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "\n"
+     "}\n"
+     "\n"
+     "break;\n"},
+    {"help under --no-help is an ordinary option; version keeps its letter",
+     "option \"help\" h \"my own help\" optional\n",
+     not_adding_help(),
+     "case 'V':\t/* Print version and exit.  */\n"
+     "  cmdline_parser_print_version ();\n"
+     "  cmdline_parser_free (&local_args_info);\n"
+     "  exit (EXIT_SUCCESS);\n"
+     "\n"
+     "case 'h':\t/* my own help.  */\n"
+     "\n"
+     "\n"
+     "  if (update_arg( 0 , \n"
+     "       0 , &(args_info->help_given),\n"
+     "      &(local_args_info.help_given), optarg, 0, 0, ARG_NO,\n"
+     "      check_ambiguity, override, 0, 0,\n"
+     "      \"help\", 'h',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "\n"
+     "  break;\n",
+     ""},
+    {"help and version without letters, only automatic code in case 0",
+     "option \"host\" h \"the host\" string optional\n"
+     "option \"vers\" V \"a version\" int optional\n",
+     {},
+     "case 'h':\t/* the host.  */\n"
+     "\n"
+     "\n"
+     "  if (update_arg( (void *)&(args_info->host_arg), \n"
+     "       &(args_info->host_orig), &(args_info->host_given),\n"
+     "      &(local_args_info.host_given), optarg, 0, 0, ARG_STRING,\n"
+     "      check_ambiguity, override, 0, 0,\n"
+     "      \"host\", 'h',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "\n"
+     "  break;\n"
+     "case 'V':\t/* a version.  */\n"
+     "\n"
+     "\n"
+     "  if (update_arg( (void *)&(args_info->vers_arg), \n"
+     "       &(args_info->vers_orig), &(args_info->vers_given),\n"
+     "      &(local_args_info.vers_given), optarg, 0, 0, ARG_INT,\n"
+     "      check_ambiguity, override, 0, 0,\n"
+     "      \"vers\", 'V',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "\n"
+     "  break;\n",
+     // No break: both fragments end the program.
+     "if (strcmp (long_options[option_index].name, \"help\") == 0) {\n"
+     "  cmdline_parser_print_help ();\n"
+     "  cmdline_parser_free (&local_args_info);\n"
+     "  exit (EXIT_SUCCESS);\n"
+     "}\n"
+     "\n"
+     "if (strcmp (long_options[option_index].name, \"version\") == 0) {\n"
+     "  cmdline_parser_print_version ();\n"
+     "  cmdline_parser_free (&local_args_info);\n"
+     "  exit (EXIT_SUCCESS);\n"
+     "}\n"
+     "\n"},
+    {"groups, modes and multiple options",
+     "defgroup \"my grp\" groupdesc=\"g\"\n"
+     "groupoption \"alpha\" a \"first\" string group=\"my grp\"\n"
+     "groupoption \"many\" m \"more\" int group=\"my grp\" multiple\n"
+     "defmode \"fast mode\" modedesc=\"m\"\n"
+     "modeoption \"quick\" - \"go\" mode=\"fast mode\" optional\n"
+     "option \"count\" - \"how often\" multiple optional\n",
+     without_help_and_version(),
+     "case 'a':\t/* first.  */\n"
+     "\n"
+     "  if (args_info->my_grp_group_counter && override)\n"
+     "    reset_group_my_grp (args_info);\n"
+     "  args_info->my_grp_group_counter += 1;\n"
+     "\n"
+     "  if (update_arg( (void *)&(args_info->alpha_arg), \n"
+     "       &(args_info->alpha_orig), &(args_info->alpha_given),\n"
+     "      &(local_args_info.alpha_given), optarg, 0, 0, ARG_STRING,\n"
+     "      check_ambiguity, override, 0, 0,\n"
+     "      \"alpha\", 'a',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "\n"
+     "  break;\n"
+     "case 'm':\t/* more.  */\n"
+     "\n"
+     "  if (update_multiple_arg_temp(&many_list, \n"
+     "      &(local_args_info.many_given), optarg, 0, 0, ARG_INT,\n"
+     "      \"many\", 'm',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "  if (!args_info->many_group)\n"
+     "    {\n"
+     "      args_info->many_group = 1;\n"
+     "      args_info->my_grp_group_counter += 1;\n"
+     "    }\n"
+     "\n"
+     "  break;\n",
+     "/* go.  */\n"
+     "if (strcmp (long_options[option_index].name, \"quick\") == 0)\n"
+     "{\n"
+     "  args_info->fast_mode_mode_counter += 1;\n"
+     "\n"
+     "\n"
+     "  if (update_arg( 0 , \n"
+     "       0 , &(args_info->quick_given),\n"
+     "      &(local_args_info.quick_given), optarg, 0, 0, ARG_NO,\n"
+     "      check_ambiguity, override, 0, 0,\n"
+     "      \"quick\", '-',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "\n"
+     "}\n"
+     "/* how often.  */\n"
+     "else if (strcmp (long_options[option_index].name, \"count\") == 0)\n"
+     "{\n"
+     "\n"
+     "  local_args_info.count_given++;\n"
+     "\n"
+     "}\n"
+     "\n"
+     "break;\n"},
+    {"text that could end the comment or the literal",
+     "option \"we\\\"ird\" w \"ends */ here\" string default=\"a\\\"b\" optional\n",
+     without_help_and_version(),
+     "case 'w':\t/* ends *\\/ here.  */\n"
+     "\n"
+     "\n"
+     "  if (update_arg( (void *)&(args_info->we__ird_arg), \n"
+     "       &(args_info->we__ird_orig), &(args_info->we__ird_given),\n"
+     "      &(local_args_info.we__ird_given), optarg, 0, \"a\\\"b\", ARG_STRING,\n"
+     "      check_ambiguity, override, 0, 0,\n"
+     "      \"we\\\"ird\", 'w',\n"
+     "      additional_error))\n"
+     "    goto failure;\n"
+     "\n"
+     "  break;\n",
+     ""},
+};
+
+TEST_F(OptionCasesTest, CasesByKindOfOption) {
+  for (const CaseRow &row : case_rows) {
+    SCOPED_TRACE(row.name);
+    const Written w = write(row.description, row.settings);
+    EXPECT_EQ(w.short_cases, row.short_cases);
+    EXPECT_EQ(w.long_cases, row.long_cases);
+    EXPECT_TRUE(w.question_mark_case);
+    quorrel_free();
+  }
+}
+
+// An option with the letter ? takes over getopt_long's answer for unknown
+// options, so its case tells the two apart and the fixed case goes away.
+TEST_F(OptionCasesTest, QuestionMarkLetterReplacesTheInvalidOptionCase) {
+  const Written w = write("option \"query\" ? \"ask\" optional\n", without_help_and_version());
+  EXPECT_EQ(w.short_cases,
+            "case '?':\t/* ask.  */\n"
+            "\n"
+            "  if (optopt) /* '?' represents an unrecognized option */\n"
+            "    goto failure;\n"
+            "\n"
+            "\n"
+            "  if (update_arg( 0 , \n"
+            "       0 , &(args_info->query_given),\n"
+            "      &(local_args_info.query_given), optarg, 0, 0, ARG_NO,\n"
+            "      check_ambiguity, override, 0, 0,\n"
+            "      \"query\", '?',\n"
+            "      additional_error))\n"
+            "    goto failure;\n"
+            "\n"
+            "  break;\n");
+  EXPECT_FALSE(w.question_mark_case);
+  EXPECT_EQ(w.getopt_string, "?");
+}
+
+// A help option defined in the file keeps its own letter: its case must be
+// reachable and its braces balanced.
+TEST_F(OptionCasesTest, HelpOptionsOfTheFileAnswerByTheirLetter) {
+  const Written w = write(
+      "option \"detailed-help\" x \"mine\" optional details=\"more\"\n"
+      "option \"plain\" - \"p\" optional\n"
+      "option \"full-help\" - \"mine too\" optional\n"
+      "option \"other\" - \"o\" optional\n"
+      "option \"a\" - \"hid\" int optional hidden\n",
+      {}, 0, 4);
+  const std::string::size_type x = w.short_cases.find("case 'x'");
+  ASSERT_NE(x, std::string::npos) << w.short_cases;
+  EXPECT_EQ(w.short_cases.substr(x),
+            "case 'x':\t/* Print help, including all details and hidden options, and exit.  */\n"
+            "  cmdline_parser_print_detailed_help ();\n"
+            "  cmdline_parser_free (&local_args_info);\n"
+            "  exit (EXIT_SUCCESS);\n"
+            "\n");
+  // After a help fragment that follows a link of the chain, the next link
+  // gets its indentation back.
+  const std::string full_help_on =
+      "    if (strcmp (long_options[option_index].name, \"full-help\") == 0) {\n"
+      "      cmdline_parser_print_full_help ();\n"
+      "      cmdline_parser_free (&local_args_info);\n"
+      "      exit (EXIT_SUCCESS);\n"
+      "    }\n"
+      "\n"
+      "    /* o.  */\n"
+      "    else if (strcmp (long_options[option_index].name, \"other\") == 0)\n";
+  EXPECT_NE(w.long_cases.find(full_help_on), std::string::npos) << w.long_cases;
+}
+
+// When another option holds h, the recorded --help names no short letter in
+// its messages, and it is a link of the chain in case 0.
+TEST_F(OptionCasesTest, RecordedHelpWithoutLetterNamesNone) {
+  GeneratorSettings settings;
+  settings.no_handle_help = true;
+  settings.no_version = true;
+  const Written w = write("option \"host\" h \"the host\" optional\n", settings);
+  EXPECT_EQ(w.long_cases,
+            "/* Print help and exit.  */\n"
+            "if (strcmp (long_options[option_index].name, \"help\") == 0)\n"
+            "{\n"
+            "\n"
+            "\n"
+            "  if (update_arg( 0 , \n"
+            "       0 , &(args_info->help_given),\n"
+            "      &(local_args_info.help_given), optarg, 0, 0, ARG_NO,\n"
+            "      check_ambiguity, override, 0, 0,\n"
+            "      \"help\", '-',\n"
+            "      additional_error))\n"
+            "    goto failure;\n"
+            "  cmdline_parser_free (&local_args_info);\n"
+            "  return 0;\n"
+            "\n"
+            "}\n"
+            "\n"
+            "break;\n");
+}
+
+TEST_F(OptionCasesTest, LongOptionRowsAndShortOptionString) {
+  const Written w = write(
+      "option \"name\" n \"d\" string optional\n"
+      "option \"level\" l \"d\" int optional argoptional\n"
+      "option \"on\" o \"d\" flag on\n"
+      "option \"plain\" p \"d\" optional\n"
+      "option \"size\" - \"d\" long optional argoptional\n"
+      "option \"color\" c \"d\" enum values=\"red\",\"blue\" optional\n",
+      without_help_and_version());
+  EXPECT_EQ(w.long_options,
+            "        { \"name\",\t1, NULL, 'n' },\n"
+            "        { \"level\",\t2, NULL, 'l' },\n"
+            "        { \"on\",\t0, NULL, 'o' },\n"
+            "        { \"plain\",\t0, NULL, 'p' },\n"
+            "        { \"size\",\t2, NULL, 0 },\n"
+            "        { \"color\",\t1, NULL, 'c' },\n");
+  EXPECT_EQ(w.getopt_string, "n:l::opc:");
+}
+
+}  // namespace
