@@ -1325,6 +1325,11 @@ $endif
 $if(no_options)
   FIX_UNUSED (override);
   FIX_UNUSED (check_ambiguity);
+$else
+$if(multiple_options)
+  FIX_UNUSED (override);
+  FIX_UNUSED (check_ambiguity);
+$endif
 $endif
 
   if (initialize)
@@ -1674,9 +1679,7 @@ $(parser_name_blanks)              struct $(parser_name)_params *params)
       strcpy (additional_error, ADDITIONAL_ERROR);
       strcat (additional_error, filename);
       result =
-        $(parser_name)_internal (my_argc, my_argv_arg, args_info,
-$(parser_name_blanks)                              params,
-$(parser_name_blanks)                              additional_error);
+        $(parser_name)_internal (my_argc, my_argv_arg, args_info, params, additional_error);
     }
   else if (params->initialize)
     {
@@ -1769,7 +1772,7 @@ $(parser_name)_string(const char *cmdline, struct $(args_info) *args_info, const
 
 int
 $(parser_name)_string2(const char *cmdline, struct $(args_info) *args_info, const char *prog_name,
-$(parser_name_blanks)        int override, int initialize, int check_required)
+$(parser_name_blanks)         int override, int initialize, int check_required)
 {
   struct $(parser_name)_params params;
 
@@ -1784,7 +1787,7 @@ $(parser_name_blanks)        int override, int initialize, int check_required)
 
 int
 $(parser_name)_string_ext(const char *cmdline, struct $(args_info) *args_info, const char *prog_name,
-$(parser_name_blanks)           struct $(parser_name)_params *params)
+$(parser_name_blanks)            struct $(parser_name)_params *params)
 {
   char **argv_ptr = 0;
   int result;
