@@ -3,10 +3,6 @@
   generated with the following command:
   quorrel --input=cmdline.qrl --no-handle-help --no-handle-version --no-handle-error --string-parser
 
-  Until the generator can bootstrap itself, this file is written by hand
-  with the layout, names and texts of the output of the command above; it
-  is to be replaced by that output.
-
   The developers of quorrel consider the fixed text that goes in all
   quorrel output files to be in the public domain:
   we make no copyright claims on it.
@@ -124,8 +120,7 @@ init_help_array(void)
   quorrel_args_info_help[34] = quorrel_args_info_detailed_help[40];
   quorrel_args_info_help[35] = quorrel_args_info_detailed_help[41];
   quorrel_args_info_help[36] = quorrel_args_info_detailed_help[42];
-  quorrel_args_info_help[37] = 0;
-
+  quorrel_args_info_help[37] = 0; 
 }
 
 const char *quorrel_args_info_help[38];
@@ -142,8 +137,7 @@ void clear_args (struct quorrel_args_info *args_info);
 
 static int
 cmdline_parser_internal (int argc, char **argv, struct quorrel_args_info *args_info,
-                        struct cmdline_parser_params *params, const char *additional_error);
-
+                         struct cmdline_parser_params *params, const char *additional_error);
 
 struct line_list
 {
@@ -158,17 +152,14 @@ static void
 free_cmd_list(void)
 {
   /* free the list of a previous call */
-  if (cmd_line_list)
+  while (cmd_line_list)
     {
-      while (cmd_line_list) {
-        cmd_line_list_tmp = cmd_line_list;
-        cmd_line_list = cmd_line_list->next;
-        free (cmd_line_list_tmp->string_arg);
-        free (cmd_line_list_tmp);
-      }
+      cmd_line_list_tmp = cmd_line_list;
+      cmd_line_list = cmd_line_list->next;
+      free (cmd_line_list_tmp->string_arg);
+      free (cmd_line_list_tmp);
     }
 }
-
 
 static char *
 quorrel_strdup (const char *s);
@@ -241,13 +232,11 @@ void clear_args (struct quorrel_args_info *args_info)
   args_info->set_package_orig = NULL;
   args_info->set_version_arg = NULL;
   args_info->set_version_orig = NULL;
-
 }
 
 static
 void init_args_info(struct quorrel_args_info *args_info)
 {
-
   init_help_array();
   args_info->help_help = quorrel_args_info_detailed_help[0] ;
   args_info->detailed_help_help = quorrel_args_info_detailed_help[1] ;
@@ -281,7 +270,6 @@ void init_args_info(struct quorrel_args_info *args_info)
   args_info->show_full_help_help = quorrel_args_info_detailed_help[39] ;
   args_info->show_detailed_help_help = quorrel_args_info_detailed_help[40] ;
   args_info->show_version_help = quorrel_args_info_detailed_help[41] ;
-
 }
 
 void
@@ -368,7 +356,6 @@ free_string_field (char **s)
     }
 }
 
-
 static void
 cmdline_parser_release (struct quorrel_args_info *args_info)
 {
@@ -399,7 +386,6 @@ cmdline_parser_release (struct quorrel_args_info *args_info)
   free_string_field (&(args_info->set_version_arg));
   free_string_field (&(args_info->set_version_orig));
 
-
   clear_given (args_info);
 }
 
@@ -414,7 +400,6 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
   }
 }
 
-
 int
 cmdline_parser_dump(FILE *outfile, struct quorrel_args_info *args_info)
 {
@@ -423,6 +408,7 @@ cmdline_parser_dump(FILE *outfile, struct quorrel_args_info *args_info)
       fprintf (stderr, "%s: cannot dump options to stream\n", CMDLINE_PARSER_PACKAGE);
       return EXIT_FAILURE;
     }
+
   if (args_info->help_given)
     write_into_file(outfile, "help", 0, 0 );
   if (args_info->detailed_help_given)
@@ -488,7 +474,6 @@ cmdline_parser_dump(FILE *outfile, struct quorrel_args_info *args_info)
   if (args_info->show_version_given)
     write_into_file(outfile, "show-version", 0, 0 );
 
-
   return EXIT_SUCCESS;
 }
 
@@ -522,14 +507,14 @@ cmdline_parser_free (struct quorrel_args_info *args_info)
 char *
 quorrel_strdup (const char *s)
 {
-  char *result = 0;
+  char *result;
   if (!s)
-    return result;
+    return 0;
 
-  result = (char*)malloc(strlen(s) + 1);
-  if (result == (char*)0)
-    return (char*)0;
-  strcpy(result, s);
+  result = (char *) malloc (strlen (s) + 1);
+  if (!result)
+    return 0;
+  strcpy (result, s);
   return result;
 }
 
@@ -541,7 +526,7 @@ cmdline_parser (int argc, char **argv, struct quorrel_args_info *args_info)
 
 int
 cmdline_parser_ext (int argc, char **argv, struct quorrel_args_info *args_info,
-                   struct cmdline_parser_params *params)
+                    struct cmdline_parser_params *params)
 {
   int result;
   result = cmdline_parser_internal (argc, argv, args_info, params, 0);
@@ -574,7 +559,6 @@ cmdline_parser_required (struct quorrel_args_info *args_info, const char *prog_n
   return EXIT_SUCCESS;
 }
 
-
 static char *package_name = 0;
 
 /**
@@ -606,12 +590,9 @@ int update_arg(void *field, char **orig_field,
                const char *long_opt, char short_opt,
                const char *additional_error)
 {
-  char *stop_char = 0;
   const char *val = value;
-  int found = 0;
   char **string_field;
   FIX_UNUSED (field);
-  FIX_UNUSED (stop_char);
 
   if (!multiple_option && prev_given && (*prev_given || (check_ambiguity && *field_given)))
     {
@@ -626,6 +607,7 @@ int update_arg(void *field, char **orig_field,
       return 1; /* failure */
     }
 
+  FIX_UNUSED (possible_values);
   FIX_UNUSED (default_value);
 
   if (field_given && *field_given && ! override)
@@ -634,8 +616,6 @@ int update_arg(void *field, char **orig_field,
     (*prev_given)++;
   if (field_given)
     (*field_given)++;
-  if (possible_values)
-    val = possible_values[found];
 
   switch(arg_type) {
   case ARG_FLAG:
@@ -652,7 +632,6 @@ int update_arg(void *field, char **orig_field,
   default:
     break;
   };
-
 
   /* store the original value */
   switch(arg_type) {
@@ -674,11 +653,10 @@ int update_arg(void *field, char **orig_field,
   return 0; /* OK */
 }
 
-
 int
 cmdline_parser_internal (
   int argc, char **argv, struct quorrel_args_info *args_info,
-                        struct cmdline_parser_params *params, const char *additional_error)
+  struct cmdline_parser_params *params, const char *additional_error)
 {
   int c;	/* Character of the parsed option.  */
 
@@ -1185,9 +1163,6 @@ cmdline_parser_internal (
         } /* switch */
     } /* while */
 
-
-
-
   cmdline_parser_release (&local_args_info);
 
   if ( error_occurred )
@@ -1208,8 +1183,12 @@ cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
   size_t n = 0, j;
   size_t i;
 
+  *argv_ptr = 0;
+
   if (prog_name) {
     cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
+    if (!cmd_line_list_tmp)
+      return 0;
     cmd_line_list_tmp->next = cmd_line_list;
     cmd_line_list = cmd_line_list_tmp;
     cmd_line_list->string_arg = quorrel_strdup (prog_name);
@@ -1223,14 +1202,18 @@ cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
   while (p && strlen(p))
     {
       j = strcspn(p, " \t");
+      cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
+      if (!cmd_line_list_tmp)
+        {
+          free (cmdline);
+          return 0;
+        }
+      cmd_line_list_tmp->next = cmd_line_list;
+      cmd_line_list = cmd_line_list_tmp;
       ++n;
       if (j && j < strlen(p))
         {
           p[j] = '\0';
-
-          cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-          cmd_line_list_tmp->next = cmd_line_list;
-          cmd_line_list = cmd_line_list_tmp;
           cmd_line_list->string_arg = quorrel_strdup (p);
 
           p += (j+1);
@@ -1238,24 +1221,23 @@ cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
         }
       else
         {
-          cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
-          cmd_line_list_tmp->next = cmd_line_list;
-          cmd_line_list = cmd_line_list_tmp;
           cmd_line_list->string_arg = quorrel_strdup (p);
-
           break;
         }
     }
 
   *argv_ptr = (char **) malloc((n + 1) * sizeof(char *));
-  cmd_line_list_tmp = cmd_line_list;
-  for (i = n; i > 0; --i)
+  if (*argv_ptr)
     {
-      (*argv_ptr)[i - 1] = cmd_line_list_tmp->string_arg;
-      cmd_line_list_tmp = cmd_line_list_tmp->next;
-    }
+      cmd_line_list_tmp = cmd_line_list;
+      for (i = n; i > 0; --i)
+        {
+          (*argv_ptr)[i - 1] = cmd_line_list_tmp->string_arg;
+          cmd_line_list_tmp = cmd_line_list_tmp->next;
+        }
 
-  (*argv_ptr)[n] = 0;
+      (*argv_ptr)[n] = 0;
+    }
 
   free(cmdline);
   return (unsigned int) n;
@@ -1269,7 +1251,7 @@ cmdline_parser_string(const char *cmdline, struct quorrel_args_info *args_info, 
 
 int
 cmdline_parser_string2(const char *cmdline, struct quorrel_args_info *args_info, const char *prog_name,
-    int override, int initialize, int check_required)
+                       int override, int initialize, int check_required)
 {
   struct cmdline_parser_params params;
 
@@ -1284,7 +1266,7 @@ cmdline_parser_string2(const char *cmdline, struct quorrel_args_info *args_info,
 
 int
 cmdline_parser_string_ext(const char *cmdline, struct quorrel_args_info *args_info, const char *prog_name,
-    struct cmdline_parser_params *params)
+                          struct cmdline_parser_params *params)
 {
   char **argv_ptr = 0;
   int result;
@@ -1292,8 +1274,21 @@ cmdline_parser_string_ext(const char *cmdline, struct quorrel_args_info *args_in
 
   argc = cmdline_parser_create_argv(cmdline, &argv_ptr, prog_name);
 
-  result =
-    cmdline_parser_internal ((int) argc, argv_ptr, args_info, params, 0);
+  if (argv_ptr && argc > 0 && argv_ptr[0])
+    {
+      result =
+        cmdline_parser_internal ((int) argc, argv_ptr, args_info, params, 0);
+    }
+  else
+    {
+      /* no memory for the words, or not even a program name: the parse
+         cannot run, and what the closing statements may free must be set */
+      if (!argv_ptr || argc > 0)
+        fprintf (stderr, "%s: out of memory\n", CMDLINE_PARSER_PACKAGE);
+      result = EXIT_FAILURE;
+      if (params->initialize)
+        cmdline_parser_init (args_info);
+    }
 
   if (argv_ptr)
     {
