@@ -1,10 +1,13 @@
 #include "gen/cmdline_parser_creator.h"
+#include "gen/internal_error.h"
 
 #include <cstdio>
 #include <sstream>
 
 #include "fileutils.h"
 #include "gen/exit_failure_gen_class.h"
+#include "gen/mode_option_map.h"
+#include "gen/mode_options.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
 #include "model/globals.h"
@@ -115,6 +118,11 @@ CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)
   set_has_arg_types();
 }
 
+CmdlineParserCreator::~CmdlineParserCreator() {
+  clear_mode_opt_map();
+  clear_mode_option_map();
+}
+
 void CmdlineParserCreator::set_has_arg_types() {
   bool *flags[ARG_TYPE_COUNT] = {nullptr,         &has_arg_flag,       &has_arg_string,
                                  &has_arg_int,    &has_arg_short,      &has_arg_long,
@@ -124,10 +132,8 @@ void CmdlineParserCreator::set_has_arg_types() {
     if (flag)
       *flag = false;
   for (const auto &opt : quorrel_options) {
-    if (!is_valid_arg_type(opt->arg_type)) {
-      std::fprintf(stderr, "quorrel: bug found in %s:%d!!\n", __FILE__, __LINE__);
-      std::abort();
-    }
+    if (!is_valid_arg_type(opt->arg_type))
+      QUORREL_BUG();
     if (flags[opt->arg_type])
       *flags[opt->arg_type] = true;
   }

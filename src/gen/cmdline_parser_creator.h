@@ -25,6 +25,8 @@
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
  public:
   explicit CmdlineParserCreator(const GeneratorSettings &settings);
+  // Forgets the mode maps built from this run's option list.
+  ~CmdlineParserCreator() override;
 
   // Writes the header, then the source; 0 or the first failure.
   int generate();

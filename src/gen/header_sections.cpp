@@ -7,25 +7,19 @@
 #include <string>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/internal_error.h"
 #include "gen/header_fragments.h"
 #include "gen/safe_text.h"
 #include "gen/template_engine.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 
-// An internal consistency check failed: accepted input never gets here.
-#define HEADER_BUG()                                                           \
-  do {                                                                         \
-    std::fprintf(stderr, "quorrel: bug found in %s:%d!!\n", __FILE__, __LINE__); \
-    std::abort();                                                              \
-  } while (0)
-
 namespace {
 
 // Every option has its identifier once the model is complete.
 const std::string &var_of(const quorrel_option &opt) {
   if (!opt.var_name)
-    HEADER_BUG();
+    QUORREL_BUG();
   return *opt.var_name;
 }
 
@@ -40,7 +34,7 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned in
     if (opt->arg_type != ARG_ENUM)
       continue;
     if (!opt->accepted_values)
-      HEADER_BUG();
+      QUORREL_BUG();
     if (first)
       stream << '\n';
     first = false;
@@ -61,7 +55,7 @@ void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned in
   option_arg_gen_class field;
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
-      HEADER_BUG();
+      QUORREL_BUG();
     const char *star = opt->multiple ? "*" : "";
     field.var_name = var_of(*opt);
     field.desc = c_comment_safe(opt->description.value_or(""));
@@ -92,7 +86,7 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned 
   bool first = true;
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
-      HEADER_BUG();
+      QUORREL_BUG();
     if (!first)
       stream << blanks;
     first = false;

@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/internal_error.h"
 #include "gen/help_fragments.h"
 #include "gen/mode_options.h"
 #include "gen/option_predicates.h"
@@ -241,10 +242,8 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsi
 
 void CmdlineParserCreator::generate_option_usage_string(const quorrel_option &opt,
                                                         std::ostream &stream) {
-  if (!is_valid_arg_type(opt.arg_type)) {
-    std::fprintf(stderr, "quorrel: bug found in %s:%d!!\n", __FILE__, __LINE__);
-    std::abort();
-  }
+  if (!is_valid_arg_type(opt.arg_type))
+    QUORREL_BUG();
   stream << ' ';
   if (!opt.required)
     stream << '[';

@@ -8,31 +8,25 @@
 #include <string>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/internal_error.h"
 #include "gen/option_case_fragments.h"
 #include "gen/safe_text.h"
 #include "gen/template_engine.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 
-// An internal consistency check failed: accepted input never gets here.
-#define OPTION_CASES_BUG()                                                     \
-  do {                                                                         \
-    std::fprintf(stderr, "quorrel: bug found in %s:%d!!\n", __FILE__, __LINE__); \
-    std::abort();                                                              \
-  } while (0)
-
 namespace {
 
 const char *type_constant_of(const quorrel_option &opt) {
   if (!is_valid_arg_type(opt.arg_type))
-    OPTION_CASES_BUG();
+    QUORREL_BUG();
   return arg_type_constants[opt.arg_type];
 }
 
 // Every option has its identifier once the model is complete.
 const std::string &var_of(const quorrel_option &opt) {
   if (!opt.var_name)
-    OPTION_CASES_BUG();
+    QUORREL_BUG();
   return *opt.var_name;
 }
 

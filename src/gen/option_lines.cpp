@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/internal_error.h"
 #include "gen/header_fragments.h"
 #include "gen/safe_text.h"
 #include "gen/source_fragments.h"
@@ -22,15 +23,9 @@
 
 namespace {
 
-// An internal consistency check failed: accepted input never gets here.
-[[noreturn]] void lines_bug(int line) {
-  std::fprintf(stderr, "quorrel: bug found in %s:%d!!\n", __FILE__, line);
-  std::abort();
-}
-
 const std::string &var_of(const quorrel_option &opt) {
   if (!opt.var_name)
-    lines_bug(__LINE__);
+    QUORREL_BUG();
   return *opt.var_name;
 }
 
@@ -91,7 +86,7 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned ind
     clear_arg_gen_class clear;
     for (const auto &opt : quorrel_options) {
       if (!is_valid_arg_type(opt->arg_type))
-        lines_bug(__LINE__);
+        QUORREL_BUG();
       if (opt->arg_type == ARG_NO)
         continue;
       clear.var_name = var_of(*opt);
@@ -193,7 +188,7 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
 void CmdlineParserCreator::free_option(const quorrel_option &opt, std::ostream &stream,
                                        unsigned indent) {
   if (!is_valid_arg_type(opt.arg_type))
-    lines_bug(__LINE__);
+    QUORREL_BUG();
   if (!takes_argument(opt))
     return;
   if (opt.multiple) {
@@ -240,7 +235,7 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
     file_save_multiple_gen_class multiple;
     for (const auto &opt : quorrel_options) {
       if (!is_valid_arg_type(opt->arg_type))
-        lines_bug(__LINE__);
+        QUORREL_BUG();
       const std::string long_name = c_string_safe(opt->long_name.value_or(""));
       if (opt->multiple) {
         multiple.has_arg = opt->arg_type != ARG_NO;
