@@ -7,13 +7,9 @@
 #include <sstream>
 #include <string>
 
-#include "auto_options.h"
+#include "model_loading.h"
 #include "gen/cmdline_parser_creator.h"
-#include "gen/mode_option_map.h"
-#include "gen/mode_options.h"
-#include "lang/frontend.h"
 #include "model/globals.h"
-#include "model/post_parse.h"
 
 namespace {
 
@@ -169,29 +165,15 @@ class GroupModeChecksTest : public ::testing::Test {
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
 
-  static void reset() {
-    quorrel_free();
-    clear_mode_opt_map();
-    clear_mode_option_map();
-  }
+  static void reset() { quorrel_free(); }
 
   // Reads the description, completes the model as the tool does (without
   // the automatic options) and writes one section.
   static std::string write(const Case &c) {
-    quorrel_no_help_given = true;
-    quorrel_no_version_given = true;
-    ::testing::internal::CaptureStderr();
-    const std::string qrl = c.qrl;
-    int result = quorrel_parse_buffer(qrl.data(), qrl.size());
-    std::string errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(result, 0) << errors;
-    set_default_required_properties();
-    EXPECT_TRUE(check_dependencies());
-    canonize_vars();
-
     GeneratorSettings settings;
     settings.no_help = true;
     settings.no_version = true;
+    load_model(c.qrl, settings);
     CmdlineParserCreator generator(settings);
     std::ostringstream out;
     (generator.*c.section)(out, c.indent);

@@ -5,12 +5,10 @@
 #include <sstream>
 #include <string>
 
-#include "auto_options.h"
+#include "model_loading.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/header_fragments.h"
-#include "lang/frontend.h"
 #include "model/globals.h"
-#include "model/post_parse.h"
 
 namespace {
 
@@ -22,12 +20,10 @@ class HeaderSectionsTest : public ::testing::Test {
   // Reads the description and completes the model as a run does; the
   // automatic options are left out to keep the sections short.
   void load(const std::string &description) {
-    ASSERT_EQ(quorrel_parse_buffer(description.data(), description.size()), 0);
-    AutomaticOptionSettings automatic;
-    automatic.no_help = true;
-    automatic.no_version = true;
-    add_automatic_options(automatic);
-    canonize_vars();
+    GeneratorSettings without_automatic_options;
+    without_automatic_options.no_help = true;
+    without_automatic_options.no_version = true;
+    load_model(description, without_automatic_options);
   }
 
   using Section = void (CmdlineParserCreator::*)(std::ostream &, unsigned);

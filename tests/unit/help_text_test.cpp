@@ -8,14 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "auto_options.h"
+#include "model_loading.h"
 #include "cmdline.h"
 #include "gen/cmdline_parser_creator.h"
-#include "gen/mode_options.h"
 #include "gen/text_wrap.h"
-#include "lang/frontend.h"
 #include "model/globals.h"
-#include "model/post_parse.h"
 
 namespace {
 
@@ -78,34 +75,16 @@ class HelpTextTest : public ::testing::Test {
   void SetUp() override { reset(); }
   void TearDown() override { reset(); }
 
-  static void reset() {
+  void reset() {
+    generator.reset();
     quorrel_free();
-    clear_mode_opt_map();
   }
 
   // Reads the description and completes the model as the tool does before
   // it constructs the generator.
   CmdlineParserCreator &load(const std::string &qrl, const GeneratorSettings &settings = {}) {
-    quorrel_no_help_given = settings.no_help;
-    quorrel_no_version_given = settings.no_version;
-    ::testing::internal::CaptureStderr();
-    int result = quorrel_parse_buffer(qrl.data(), qrl.size());
-    std::string errors = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(result, 0) << errors;
-
-    set_default_required_properties();
-    current_section.reset();
-    current_section_desc.reset();
-    AutomaticOptionSettings automatic;
-    automatic.no_help = settings.no_help;
-    automatic.no_version = settings.no_version;
-    automatic.strict_hidden = settings.strict_hidden;
-    add_automatic_options(automatic);
-    if (current_text && !quorrel_options.empty()) {
-      quorrel_options.back().text_after = std::move(*current_text);
-      current_text.reset();
-    }
-    canonize_vars();
+    generator.reset();
+    load_model(qrl, settings);
     generator = std::make_unique<CmdlineParserCreator>(settings);
     return *generator;
   }

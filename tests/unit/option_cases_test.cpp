@@ -5,11 +5,9 @@
 #include <sstream>
 #include <string>
 
-#include "auto_options.h"
+#include "model_loading.h"
 #include "gen/cmdline_parser_creator.h"
-#include "lang/frontend.h"
 #include "model/globals.h"
-#include "model/post_parse.h"
 
 namespace {
 
@@ -30,15 +28,7 @@ class OptionCasesTest : public ::testing::Test {
   // both passes at the columns given.
   Written write(const std::string &description, GeneratorSettings settings = {},
                 unsigned short_column = 0, unsigned long_column = 0) {
-    quorrel_no_help_given = settings.no_help;
-    quorrel_no_version_given = settings.no_version;
-    EXPECT_EQ(quorrel_parse_buffer(description.data(), description.size()), 0);
-    AutomaticOptionSettings automatic;
-    automatic.no_help = settings.no_help;
-    automatic.no_version = settings.no_version;
-    automatic.strict_hidden = settings.strict_hidden;
-    add_automatic_options(automatic);
-    canonize_vars();
+    load_model(description, settings);
 
     CmdlineParserCreator generator(settings);
     Written written;

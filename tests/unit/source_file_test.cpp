@@ -6,10 +6,9 @@
 #include <sstream>
 #include <string>
 
+#include "model_loading.h"
 #include "gen/cmdline_parser_creator.h"
-#include "lang/frontend.h"
 #include "model/globals.h"
-#include "model_completion.h"
 
 namespace {
 
@@ -155,18 +154,10 @@ class SourceLinesTest : public ::testing::TestWithParam<Case> {
 
 TEST_P(SourceLinesTest, WrittenText) {
   const Case &c = GetParam();
-  quorrel_no_help_given = true;
-  quorrel_no_version_given = true;
-  const std::string qrl = c.qrl;
-  ASSERT_EQ(quorrel_parse_buffer(qrl.data(), qrl.size()), 0);
-  CompletionSettings completion;
-  completion.automatic.no_help = true;
-  completion.automatic.no_version = true;
-  ASSERT_TRUE(complete_model(completion));
-
   GeneratorSettings settings;
   settings.no_help = true;
   settings.no_version = true;
+  load_model(c.qrl, settings);
   CmdlineParserCreator generator(settings);
   std::ostringstream out;
   (generator.*c.section)(out, 2);

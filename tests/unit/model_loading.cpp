@@ -1,0 +1,26 @@
+#include "model_loading.h"
+
+#include <gtest/gtest.h>
+
+#include "lang/frontend.h"
+#include "model/globals.h"
+#include "model_completion.h"
+
+void load_model(const std::string &description, const GeneratorSettings &settings) {
+  quorrel_free();
+  quorrel_no_help_given = settings.no_help;
+  quorrel_no_version_given = settings.no_version;
+  ::testing::internal::CaptureStderr();
+  int result = quorrel_parse_buffer(description.data(), description.size());
+  std::string errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_EQ(result, 0) << errors;
+
+  CompletionSettings completion;
+  completion.automatic.no_help = settings.no_help;
+  completion.automatic.no_version = settings.no_version;
+  completion.automatic.strict_hidden = settings.strict_hidden;
+  ::testing::internal::CaptureStderr();
+  bool sound = complete_model(completion);
+  errors = ::testing::internal::GetCapturedStderr();
+  EXPECT_TRUE(sound) << errors;
+}

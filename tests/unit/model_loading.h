@@ -1,0 +1,12 @@
+// Reads a description into the model and completes it as a run of the tool
+// does, for tests of what the generator writes from it.
+#pragma once
+
+#include <string>
+
+#include "gen/generator_settings.h"
+
+// Starts from an empty model. The generator settings give the tool options
+// that shape the model (no-help, no-version, strict-hidden); a description
+// the front end rejects, or unsound dependencies, fail the test.
+void load_model(const std::string &description, const GeneratorSettings &settings = {});
