@@ -1,8 +1,9 @@
 #!/bin/sh
-# Times `quorrel -i FILE` on generated descriptions of 20000 and 40000 options
-# and prints the best wall time of each and their ratio. Reading twice the
-# options should cost about twice the time; a ratio well above 2 means some
-# step walks the whole option list for each option.
+# Times `quorrel -i FILE` (reading the description and writing the header and
+# source) on generated descriptions of 10000, 20000 and 40000 options and
+# prints the best wall time of each and their ratios. Twice the options
+# should cost about twice the time; a ratio well above 2 means some step walks
+# the whole option list for each option.
 #   bench/frontend_bench.sh QUORREL [RUNS]     (RUNS defaults to 5)
 set -eu
 
@@ -85,16 +86,23 @@ best_time() {
 }
 
 cd "$work"  # whatever the tool writes stays in the scratch directory
+generate 10000 >tiny.qrl
 generate 20000 >small.qrl
 generate 40000 >large.qrl
+tiny=$(best_time tiny.qrl)
 small=$(best_time small.qrl)
 large=$(best_time large.qrl)
+echo "10000 options: best of $runs: ${tiny} s"
 echo "20000 options: best of $runs: ${small} s"
 echo "40000 options: best of $runs: ${large} s"
-awk -v a="$small" -v b="$large" 'BEGIN {
-  if (a > 0) printf "ratio 40000/20000: %.2f (about 2 when every step is linear)\n", b / a
-  else print "ratio 40000/20000: n/a (too fast to measure)"
-}'
+ratio() {
+  awk -v a="$2" -v b="$3" -v label="$1" 'BEGIN {
+    if (a > 0) printf "ratio %s: %.2f (about 2 when every step is linear)\n", label, b / a
+    else printf "ratio %s: n/a (too fast to measure)\n", label
+  }'
+}
+ratio 20000/10000 "$tiny" "$small"
+ratio 40000/20000 "$small" "$large"
 
 # Inputs that stress the scanner rather than the model: a 20 MB string, a
 # comment of 10 MB of NUL bytes, and a line of 20 MB of blanks. Each should
