@@ -101,6 +101,10 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
 
   // Text of the run that lands in the banner comment and in string literals.
   const std::string safe_command_line = c_comment_safe(command_line);
+  // The header's name in the include line: a quote or line break in a file
+  // name must not end the line.
+  const std::string safe_header_name = c_string_safe(header_file_name);
+  const std::string safe_header_ext = c_string_safe(header_file_ext);
   const std::string safe_purpose = c_string_safe(purpose);
   const std::string safe_usage = c_string_safe(usage_string);
   const std::string safe_versiontext = c_string_safe(versiontext);
@@ -125,8 +129,8 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
       .var("parser_name_blanks", parser_name_blanks)
       .var("package_var_name", package_var_name)
       .var("version_var_name", version_var_name)
-      .var("header_file_name", header_file_name)
-      .var("header_file_ext", header_file_ext)
+      .var("header_file_name", safe_header_name)
+      .var("header_file_ext", safe_header_ext)
       .var("command_line", safe_command_line)
       .var("generator_version", generator_version)
       .var("purpose", safe_purpose)
