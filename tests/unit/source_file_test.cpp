@@ -3,6 +3,8 @@
 // dump and the failure path of the parse.
 #include <gtest/gtest.h>
 
+#include <cctype>
+
 #include <sstream>
 #include <string>
 
@@ -164,6 +166,18 @@ TEST_P(SourceLinesTest, WrittenText) {
   EXPECT_EQ(out.str(), c.expected) << c.name;
 }
 
-INSTANTIATE_TEST_SUITE_P(Sections, SourceLinesTest, ::testing::ValuesIn(kCases));
+// A case shows as its name in test listings and failures.
+void PrintTo(const Case &c, std::ostream *out) { *out << c.name; }
+
+// Test names from the case names: letters and digits kept, the rest '_'.
+std::string case_name(const ::testing::TestParamInfo<Case> &info) {
+  std::string name = info.param.name;
+  for (char &c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)))
+      c = '_';
+  return name;
+}
+
+INSTANTIATE_TEST_SUITE_P(Sections, SourceLinesTest, ::testing::ValuesIn(kCases), case_name);
 
 }  // namespace
