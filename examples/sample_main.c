@@ -14,6 +14,10 @@ int main(int argc, char **argv) {
   printf("action: %s%s\n", args.create_given ? "create" : "", args.extract_given ? "extract" : "");
   if (args.verbose_flag)
     printf("verbose\n");
+  for (i = 0; i < args.include_given; ++i)
+    printf("include: %s\n", args.include_arg[i]);
+  for (i = 0; i < args.exclude_given; ++i)
+    printf("exclude: %s\n", args.exclude_arg[i]);
   for (i = 0; i < args.inputs_num; ++i)
     printf("member: %s\n", args.inputs[i]);
   cmdline_parser_free(&args);

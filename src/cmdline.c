@@ -1199,7 +1199,9 @@ cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
   cmdline = quorrel_strdup(cmdline_);
   p = cmdline;
 
-  while (p && strlen(p))
+  /* words end at blanks and tabs; the text is not measured again for
+     every word, so that a long string costs time in proportion */
+  while (p && *p)
     {
       j = strcspn(p, " \t");
       cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
@@ -1211,7 +1213,7 @@ cmdline_parser_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
       cmd_line_list_tmp->next = cmd_line_list;
       cmd_line_list = cmd_line_list_tmp;
       ++n;
-      if (j && j < strlen(p))
+      if (j && p[j] != '\0')
         {
           p[j] = '\0';
           cmd_line_list->string_arg = quorrel_strdup (p);
@@ -1273,6 +1275,13 @@ cmdline_parser_string_ext(const char *cmdline, struct quorrel_args_info *args_in
   unsigned int argc;
 
   argc = cmdline_parser_create_argv(cmdline, &argv_ptr, prog_name);
+  if (argv_ptr && argc == 0)
+    {
+      /* no words and no program name: an empty command line, with the
+         package name as the program name of the messages */
+      free (argv_ptr);
+      argc = cmdline_parser_create_argv(cmdline, &argv_ptr, CMDLINE_PARSER_PACKAGE);
+    }
 
   if (argv_ptr && argc > 0 && argv_ptr[0])
     {
@@ -1281,10 +1290,9 @@ cmdline_parser_string_ext(const char *cmdline, struct quorrel_args_info *args_in
     }
   else
     {
-      /* no memory for the words, or not even a program name: the parse
-         cannot run, and what the closing statements may free must be set */
-      if (!argv_ptr || argc > 0)
-        fprintf (stderr, "%s: out of memory\n", CMDLINE_PARSER_PACKAGE);
+      /* no memory for the words: the parse cannot run, and what the
+         closing statements may free must be set */
+      fprintf (stderr, "%s: out of memory\n", CMDLINE_PARSER_PACKAGE);
       result = EXIT_FAILURE;
       if (params->initialize)
         cmdline_parser_init (args_info);

@@ -76,8 +76,13 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
     given.var_name = *opt->var_name;
     given.group = opt->multiple;
     std::ostringstream lines;
+    // A multiple member's release frees as many values as its count says,
+    // so it runs before the count is cleared.
+    if (opt->multiple)
+      free_option(*opt, lines, 0);
     given.generate_clear_given(lines, 0);
-    free_option(*opt, lines, 0);
+    if (!opt->multiple)
+      free_option(*opt, lines, 0);
     std::string &body = bodies[*opt->group_name];
     body += lines.str();
     if (body.back() != '\n')
@@ -144,13 +149,21 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsign
     written = true;
   };
   for (const auto &opt : quorrel_options) {
-    if (!opt->required)
+    if (!opt->required && !opt->multiple)
       continue;
     check.mode_condition = mode_condition(*opt);
     check.option_var_name = *opt->var_name;
-    check.check_range = false;
-    check.option_descr = c_format_safe(option_description(*opt));
-    write_check();
+    if (opt->required) {
+      check.check_range = false;
+      check.option_descr = c_format_safe(option_description(*opt));
+      write_check();
+    }
+    if (opt->multiple) {
+      // The description is an argument of the message here, not its format.
+      check.check_range = true;
+      check.option_descr = c_string_safe(option_description(*opt));
+      write_check();
+    }
   }
   if (written && std::any_of(quorrel_groups.begin(), quorrel_groups.end(),
                              [](const auto &entry) { return entry.second.required; }))

@@ -1,6 +1,89 @@
-// The sections for options given several times; they write nothing yet.
-#include "gen/cmdline_parser_creator.h"
+// The sections for options given several times: the temporary list of each
+// one in the parse function, the move of the lists into the structure's
+// arrays after the scan, and the addition of this parse's counts.
+//
+// An option without argument has no list and no arrays: only its count
+// moves.
+#include <ostream>
+#include <sstream>
+#include <string>
 
-void CmdlineParserCreator::generate_list_def(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &, unsigned) {}
-void CmdlineParserCreator::generate_update_multiple_given(std::ostream &, unsigned) {}
+#include "gen/cmdline_parser_creator.h"
+#include "gen/header_fragments.h"
+#include "gen/internal_error.h"
+#include "gen/multiple_fragments.h"
+#include "gen/safe_text.h"
+#include "model/globals.h"
+
+namespace {
+
+bool has_list(const quorrel_option &opt) { return opt.multiple && opt.arg_type != ARG_NO; }
+
+const std::string &var_of(const quorrel_option &opt) {
+  if (!opt.var_name)
+    QUORREL_BUG();
+  return *opt.var_name;
+}
+
+// The default as C text of the option's type, or "0" without one.
+std::string default_text(const quorrel_option &opt) {
+  if (!opt.has_default || !opt.default_value)
+    return "0";
+  if (opt.arg_type == ARG_STRING)
+    return "\"" + c_string_safe(*opt.default_value) + "\"";
+  if (opt.arg_type == ARG_ENUM)
+    return from_value_to_enum(var_of(opt), *opt.default_value);
+  // A number, checked when the option was defined.
+  return *opt.default_value;
+}
+
+}  // namespace
+
+void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned indent) {
+  multiple_opt_list_gen_class list;
+  for (const auto &opt : quorrel_options) {
+    if (!has_list(*opt))
+      continue;
+    list.option_var_name = var_of(*opt);
+    stream << std::string(indent, ' ');
+    list.generate_multiple_opt_list(stream, indent);
+    stream << '\n';
+  }
+}
+
+void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, unsigned indent) {
+  multiple_fill_array_gen_class fill;
+  for (const auto &opt : quorrel_options) {
+    if (!has_list(*opt))
+      continue;
+    if (!is_valid_arg_type(opt->arg_type) || !arg_types_names[opt->arg_type])
+      QUORREL_BUG();
+    fill.type_constant = arg_type_constants[opt->arg_type];
+    fill.default_text = default_text(*opt);
+    fill.option_var_name = var_of(*opt);
+    fill.value_member = arg_types_names[opt->arg_type];
+    stream << std::string(indent, ' ');
+    fill.generate_multiple_fill_array(stream, indent);
+    stream << '\n';
+  }
+}
+
+void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream, unsigned indent) {
+  if (!multiple_options)
+    return;
+  // The counts move after the arrays: the move reads the earlier count.
+  // Each fragment leaves the indentation after its last line feed for the
+  // next one; none is left after the last.
+  std::ostringstream lines;
+  lines << '\n' << std::string(indent, ' ');
+  update_given_gen_class update;
+  for (const auto &opt : quorrel_options) {
+    if (!opt->multiple)
+      continue;
+    update.option_var_name = var_of(*opt);
+    update.generate_update_given(lines, indent);
+  }
+  std::string text = lines.str();
+  text.erase(text.find_last_not_of(' ') + 1);
+  stream << text;
+}

@@ -54,6 +54,24 @@ std::string values_array(const std::string &parser, const quorrel_option &opt) {
   return opt.accepted_values ? parser + "_" + var_of(opt) + "_values" : "0";
 }
 
+// An occurrence bound as a C constant: the number without leading zeros
+// (they would make it octal, or invalid with an 8 or 9). A bound beyond any
+// count a command line can reach becomes the largest int, which behaves the
+// same, fits the unsigned member and prints as itself in the messages.
+std::string bound_constant(const opt_text &bound) {
+  const std::string text = bound.value_or("0");
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+    QUORREL_BUG();
+  const std::string::size_type first = text.find_first_not_of('0');
+  if (first == std::string::npos)
+    return "0";
+  const std::string digits = text.substr(first);
+  const std::string largest = "2147483647";
+  if (digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest))
+    return largest;
+  return digits;
+}
+
 // The counter resets of clear_given: one line per group, then per mode.
 template <typename Map>
 void write_counter_init(const Map &names, const char *kind, std::ostream &stream, unsigned indent) {
@@ -178,8 +196,10 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
       // at all rather than as another option's row.
       init.num = std::to_string(member.has_row ? member.row : rows);
       init.multiple = opt.multiple;
-      init.min = opt.multiple_min.value_or("0");
-      init.max = opt.multiple_max.value_or("0");
+      if (opt.multiple) {
+        init.min = bound_constant(opt.multiple_min);
+        init.max = bound_constant(opt.multiple_max);
+      }
       init.generate_init_args_info(out, in);
     }
   });

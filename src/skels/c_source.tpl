@@ -1081,6 +1081,8 @@ $if(has_arg_longlong)
 $endif
 $if(has_arg_string)
     case ARG_STRING:
+      if (! field_given && *((char ***)field))
+        free_string_field (&((*((char ***)field))[0])); /* the default copy gives way to the values */
       *((char ***)field) = (char **)realloc (*((char ***)field), (field_given + prev_given) * sizeof (char *));
       out_of_memory |= ! *((char ***)field); break;
 $endif
@@ -1483,18 +1485,25 @@ _$(parser_name)_configfile (const char *filename, int *my_argc)
       return EXIT_FAILURE;
     }
 
-  while ((fgets(linebuf, CONFIG_FILE_LINE_SIZE, file)) != 0)
+  for (;;)
     {
       char *fopt, *farg, *end;
       char delimiter;
       size_t len;
       int equal = 0;
 
+      /* fgets ends its text with a null byte in the last place of the
+         buffer only when it fills the buffer: this mark tells a full buffer
+         from a shorter line, also when the line holds null bytes */
+      linebuf[CONFIG_FILE_LINE_SIZE - 1] = '\n';
+      if (fgets (linebuf, CONFIG_FILE_LINE_SIZE, file) == 0)
+        break;
+
       ++line_num;
-      len = strlen(linebuf);
       /* a full buffer without its line feed: the line goes on, unless the
          file ends right there */
-      if (len == CONFIG_FILE_LINE_SIZE - 1 && linebuf[len - 1] != '\n')
+      if (linebuf[CONFIG_FILE_LINE_SIZE - 1] == '\0'
+          && linebuf[CONFIG_FILE_LINE_SIZE - 2] != '\n')
         {
           int next = fgetc (file);
           if (next != EOF)
@@ -1564,8 +1573,11 @@ _$(parser_name)_configfile (const char *filename, int *my_argc)
 
       if (strcmp (fopt, "include") == 0)
         {
-          /* a file that includes itself, directly or not, stops somewhere */
+          /* a file that includes itself, directly or not, stops somewhere:
+             past the limit every file of the chain stops reading, so that
+             a file including itself twice does not go on doubling */
           static int include_depth = 0;
+          static int too_deep = 0;
           if (!*farg)
             fprintf (stderr, "%s:%s:%d: include requires a filename argument.\n",
                      $(package_var_name), filename, line_num);
@@ -1574,12 +1586,18 @@ _$(parser_name)_configfile (const char *filename, int *my_argc)
               fprintf (stderr, "%s:%s:%d: includes nested too deeply in configuration file\n",
                        $(package_var_name), filename, line_num);
               result = EXIT_FAILURE;
+              too_deep = 1;
             }
           else
             {
               ++include_depth;
               result = _$(parser_name)_configfile (farg, my_argc);
               --include_depth;
+            }
+          if (too_deep)
+            {
+              too_deep = (include_depth > 0); /* the outermost file clears it */
+              break;
             }
           continue;
         }
@@ -1720,7 +1738,9 @@ $(parser_name)_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
   cmdline = quorrel_strdup(cmdline_);
   p = cmdline;
 
-  while (p && strlen(p))
+  /* words end at blanks and tabs; the text is not measured again for
+     every word, so that a long string costs time in proportion */
+  while (p && *p)
     {
       j = strcspn(p, " \t");
       cmd_line_list_tmp = (struct line_list *) malloc (sizeof (struct line_list));
@@ -1732,7 +1752,7 @@ $(parser_name)_create_argv(const char *cmdline_, char ***argv_ptr, const char *p
       cmd_line_list_tmp->next = cmd_line_list;
       cmd_line_list = cmd_line_list_tmp;
       ++n;
-      if (j && j < strlen(p))
+      if (j && p[j] != '\0')
         {
           p[j] = '\0';
           cmd_line_list->string_arg = quorrel_strdup (p);
@@ -1794,6 +1814,13 @@ $(parser_name_blanks)            struct $(parser_name)_params *params)
   unsigned int argc;
 
   argc = $(parser_name)_create_argv(cmdline, &argv_ptr, prog_name);
+  if (argv_ptr && argc == 0)
+    {
+      /* no words and no program name: an empty command line, with the
+         package name as the program name of the messages */
+      free (argv_ptr);
+      argc = $(parser_name)_create_argv(cmdline, &argv_ptr, $(package_var_name));
+    }
 
   if (argv_ptr && argc > 0 && argv_ptr[0])
     {
@@ -1802,10 +1829,9 @@ $(parser_name_blanks)            struct $(parser_name)_params *params)
     }
   else
     {
-      /* no memory for the words, or not even a program name: the parse
-         cannot run, and what the closing statements may free must be set */
-      if (!argv_ptr || argc > 0)
-        fprintf (stderr, "%s: out of memory\n", $(package_var_name));
+      /* no memory for the words: the parse cannot run, and what the
+         closing statements may free must be set */
+      fprintf (stderr, "%s: out of memory\n", $(package_var_name));
       result = EXIT_FAILURE;
       if (params->initialize)
         $(parser_name)_init (args_info);

@@ -1,0 +1,7 @@
+$if(has_default)
+multiple_default_value.$if(string_default)default_$endif$(value_member)_arg = $(default_text);
+$endif
+update_multiple_arg((void *)&(args_info->$(option_var_name)_arg),
+  &(args_info->$(option_var_name)_orig), args_info->$(option_var_name)_given,
+  local_args_info.$(option_var_name)_given, $if(has_default)&multiple_default_value$else0$endif,
+  $(type_constant), $(option_var_name)_list);$\

@@ -1,0 +1,1 @@
+struct generic_list * $(option_var_name)_list = NULL;
