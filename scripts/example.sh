@@ -17,6 +17,6 @@ run() {
   "$out/sample" "$@" || echo "(exit status $?)"
 }
 run --help
-run --file=backup.tar --create -v notes.txt todo.txt
+run --file=backup.tar --create -v --include='*.txt,*.md' notes.txt todo.txt
 run --file=backup.tar --level=5 --extract
 run --frobnicate
