@@ -7,6 +7,7 @@
 #include <string>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/header_fragments.h"
 #include "gen/safe_text.h"
@@ -15,13 +16,6 @@
 #include "model/name_utils.h"
 
 namespace {
-
-// Every option has its identifier once the model is complete.
-const std::string &var_of(const quorrel_option &opt) {
-  if (!opt.var_name)
-    QUORREL_BUG();
-  return *opt.var_name;
-}
 
 std::string long_of(const quorrel_option &opt) { return opt.long_name.value_or(""); }
 

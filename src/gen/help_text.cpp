@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/help_fragments.h"
 #include "gen/mode_options.h"
@@ -19,10 +20,6 @@ namespace {
 // The option column is padded up to the description column, which never
 // lies further right than this.
 const std::string::size_type MAX_DESC_COLUMN = 32;
-
-bool takes_argument(const quorrel_option &opt) {
-  return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
-}
 
 // What help and usage show for the argument: the typestr, else the type name.
 std::string type_text(const quorrel_option &opt) {

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/option_facts.h"
 #include "gen/header_fragments.h"
 #include "gen/internal_error.h"
 #include "gen/multiple_fragments.h"
@@ -18,12 +19,6 @@
 namespace {
 
 bool has_list(const quorrel_option &opt) { return opt.multiple && opt.arg_type != ARG_NO; }
-
-const std::string &var_of(const quorrel_option &opt) {
-  if (!opt.var_name)
-    QUORREL_BUG();
-  return *opt.var_name;
-}
 
 // The default as C text of the option's type, or "0" without one.
 std::string default_text(const quorrel_option &opt) {

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/option_case_fragments.h"
 #include "gen/safe_text.h"
@@ -16,23 +17,6 @@
 #include "model/name_utils.h"
 
 namespace {
-
-const char *type_constant_of(const quorrel_option &opt) {
-  if (!is_valid_arg_type(opt.arg_type))
-    QUORREL_BUG();
-  return arg_type_constants[opt.arg_type];
-}
-
-// Every option has its identifier once the model is complete.
-const std::string &var_of(const quorrel_option &opt) {
-  if (!opt.var_name)
-    QUORREL_BUG();
-  return *opt.var_name;
-}
-
-bool takes_argument(const quorrel_option &opt) {
-  return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
-}
 
 }  // namespace
 
@@ -114,7 +98,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
       option.option_comment = "Print version and exit";
     }
 
-    option.possible_values = opt.accepted_values ? parser + "_" + var_of(opt) + "_values" : "0";
+    option.possible_values = values_array_name(parser, opt);
     option.default_text =
         opt.has_default && opt.default_value ? "\"" + c_string_safe(*opt.default_value) + "\"" : "0";
     option.type_constant = type_constant_of(opt);

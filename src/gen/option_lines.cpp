@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/header_fragments.h"
 #include "gen/safe_text.h"
@@ -22,16 +23,6 @@
 #include "model/name_utils.h"
 
 namespace {
-
-const std::string &var_of(const quorrel_option &opt) {
-  if (!opt.var_name)
-    QUORREL_BUG();
-  return *opt.var_name;
-}
-
-bool takes_argument(const quorrel_option &opt) {
-  return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
-}
 
 bool has_default_value(const quorrel_option &opt) { return opt.has_default && opt.default_value; }
 
@@ -47,11 +38,6 @@ void write_lines(std::ostream &stream, unsigned indent,
   const std::string::size_type end = lines.find_last_not_of(' ');
   lines.erase(end == std::string::npos ? 0 : end + 1);
   stream << lines;
-}
-
-// The accepted-values array an option's lines name, or 0.
-std::string values_array(const std::string &parser, const quorrel_option &opt) {
-  return opt.accepted_values ? parser + "_" + var_of(opt) + "_values" : "0";
 }
 
 // An occurrence bound as a C constant: the number without leading zeros
@@ -261,13 +247,13 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
         multiple.has_arg = opt->arg_type != ARG_NO;
         multiple.opt_name = long_name;
         multiple.opt_var = var_of(*opt);
-        multiple.values = values_array(parser, *opt);
+        multiple.values = values_array_name(parser, *opt);
         multiple.generate_file_save_multiple(out, in);
       } else {
         single.given_field = var_of(*opt) + "_given";
         single.opt_name = long_name;
         single.arg = takes_argument(*opt) ? var_of(*opt) + "_orig" : "";
-        single.values = values_array(parser, *opt);
+        single.values = values_array_name(parser, *opt);
         single.generate_file_save(out, in);
       }
     }
