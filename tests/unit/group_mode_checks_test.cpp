@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <sstream>
 #include <string>
 
 #include "model_loading.h"
@@ -13,12 +12,10 @@
 
 namespace {
 
-using Section = void (CmdlineParserCreator::*)(std::ostream &, unsigned);
-
 struct Case {
   const char *name;
   const char *qrl;
-  Section section;
+  GeneratorSection section;
   unsigned indent;
   std::string expected;
 };
@@ -167,23 +164,11 @@ class GroupModeChecksTest : public ::testing::Test {
 
   static void reset() { quorrel_free(); }
 
-  // Reads the description, completes the model as the tool does (without
-  // the automatic options) and writes one section.
-  static std::string write(const Case &c) {
-    GeneratorSettings settings;
-    settings.no_help = true;
-    settings.no_version = true;
-    load_model(c.qrl, settings);
-    CmdlineParserCreator generator(settings);
-    std::ostringstream out;
-    (generator.*c.section)(out, c.indent);
-    return out.str();
-  }
 };
 
 TEST_F(GroupModeChecksTest, WrittenText) {
   for (const Case &c : kCases) {
-    EXPECT_EQ(write(c), c.expected) << c.name;
+    EXPECT_EQ(written_section(c.qrl, c.section, c.indent), c.expected) << c.name;
     reset();
   }
 }

@@ -26,7 +26,7 @@ class HeaderSectionsTest : public ::testing::Test {
     load_model(description, without_automatic_options);
   }
 
-  using Section = void (CmdlineParserCreator::*)(std::ostream &, unsigned);
+  using Section = GeneratorSection;
 
   std::string write(Section section, unsigned indent, GeneratorSettings settings = {}) {
     CmdlineParserCreator generator(settings);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <sstream>
+
 #include "lang/frontend.h"
 #include "model/globals.h"
 #include "model_completion.h"
@@ -23,4 +25,16 @@ void load_model(const std::string &description, const GeneratorSettings &setting
   bool sound = complete_model(completion);
   errors = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(sound) << errors;
+}
+
+std::string written_section(const std::string &description, GeneratorSection section,
+                            unsigned indent) {
+  GeneratorSettings settings;
+  settings.no_help = true;
+  settings.no_version = true;
+  load_model(description, settings);
+  CmdlineParserCreator generator(settings);
+  std::ostringstream out;
+  (generator.*section)(out, indent);
+  return out.str();
 }

@@ -2,11 +2,20 @@
 // does, for tests of what the generator writes from it.
 #pragma once
 
+#include <iosfwd>
 #include <string>
 
+#include "gen/cmdline_parser_creator.h"
 #include "gen/generator_settings.h"
 
 // Starts from an empty model. The generator settings give the tool options
 // that shape the model (no-help, no-version, strict-hidden); a description
 // the front end rejects, or unsound dependencies, fail the test.
 void load_model(const std::string &description, const GeneratorSettings &settings = {});
+
+using GeneratorSection = void (CmdlineParserCreator::*)(std::ostream &, unsigned);
+
+// One computed section as the generator writes it for the description at
+// the given column, the automatic help and version options left out.
+std::string written_section(const std::string &description, GeneratorSection section,
+                            unsigned indent);

@@ -4,7 +4,6 @@
 // ones.
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
 
 #include "gen/cmdline_parser_creator.h"
@@ -13,12 +12,10 @@
 
 namespace {
 
-using Section = void (CmdlineParserCreator::*)(std::ostream &, unsigned);
-
 struct Case {
   const char *name;
   const char *qrl;
-  Section section;
+  GeneratorSection section;
   std::string expected;
 };
 
@@ -121,14 +118,7 @@ class MultipleSectionsTest : public ::testing::Test {
 
 TEST_F(MultipleSectionsTest, WrittenText) {
   for (const Case &c : kCases) {
-    GeneratorSettings settings;
-    settings.no_help = true;
-    settings.no_version = true;
-    load_model(c.qrl, settings);
-    CmdlineParserCreator generator(settings);
-    std::ostringstream out;
-    (generator.*c.section)(out, 2);
-    EXPECT_EQ(out.str(), c.expected) << c.name;
+    EXPECT_EQ(written_section(c.qrl, c.section, 2), c.expected) << c.name;
   }
 }
 

@@ -5,7 +5,6 @@
 
 #include <cctype>
 
-#include <sstream>
 #include <string>
 
 #include "model_loading.h"
@@ -14,12 +13,10 @@
 
 namespace {
 
-using Section = void (CmdlineParserCreator::*)(std::ostream &, unsigned);
-
 struct Case {
   const char *name;
   const char *qrl;
-  Section section;
+  GeneratorSection section;
   const char *expected;
 };
 
@@ -156,14 +153,7 @@ class SourceLinesTest : public ::testing::TestWithParam<Case> {
 
 TEST_P(SourceLinesTest, WrittenText) {
   const Case &c = GetParam();
-  GeneratorSettings settings;
-  settings.no_help = true;
-  settings.no_version = true;
-  load_model(c.qrl, settings);
-  CmdlineParserCreator generator(settings);
-  std::ostringstream out;
-  (generator.*c.section)(out, 2);
-  EXPECT_EQ(out.str(), c.expected) << c.name;
+  EXPECT_EQ(written_section(c.qrl, c.section, 2), c.expected) << c.name;
 }
 
 // A case shows as its name in test listings and failures.
