@@ -1346,7 +1346,15 @@ $endif
 
   while (1)
     {
+$if(handle_question_mark)
       int option_index = 0;
+$else
+      /* With '?' as an option's letter, an unknown, ambiguous or incomplete
+         long option also gives '?': it is told apart by the long option
+         word it consumed without matching a row.  */
+      int option_index = -1;
+      const int scan_position = optind;
+$endif
 
       static struct option long_options[] = {
 $(long_option_struct)$\

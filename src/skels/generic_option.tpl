@@ -4,6 +4,8 @@ $if(question_mark)
 
   if (optopt) /* '?' represents an unrecognized option */
     goto failure;
+  if (option_index < 0 && optind > scan_position && strncmp (argv[optind - 1], "--", 2) == 0)
+    goto failure; /* so does an unrecognized long option */
 $endif
 $else
 /* $(option_comment).  */

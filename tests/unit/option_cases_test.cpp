@@ -384,6 +384,8 @@ TEST_F(OptionCasesTest, QuestionMarkLetterReplacesTheInvalidOptionCase) {
             "\n"
             "  if (optopt) /* '?' represents an unrecognized option */\n"
             "    goto failure;\n"
+            "  if (option_index < 0 && optind > scan_position && strncmp (argv[optind - 1], \"--\", 2) == 0)\n"
+            "    goto failure; /* so does an unrecognized long option */\n"
             "\n"
             "\n"
             "  if (update_arg( 0 , \n"
