@@ -13,6 +13,11 @@ std::string create_filename(const std::string &base, const std::string &extensio
   }
 }
 
+std::string in_directory(const std::string &name, const std::string &first, const std::string &second) {
+  const std::string &dir = !first.empty() ? first : second;
+  return dir.empty() ? name : dir + "/" + name;
+}
+
 std::unique_ptr<std::ofstream> open_fstream(const std::string &path) {
   auto stream = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
   if (!stream->is_open()) {

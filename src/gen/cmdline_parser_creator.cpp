@@ -23,12 +23,6 @@ std::string macro_value(const opt_text &text, const char *fallback) {
   return text ? "\"" + c_string_safe(*text) + "\"" : fallback;
 }
 
-// DIR/NAME when the directory is set (the first set one wins), else NAME.
-std::string in_directory(const std::string &name, const std::string &first, const std::string &second) {
-  const std::string &dir = !first.empty() ? first : second;
-  return dir.empty() ? name : dir + "/" + name;
-}
-
 }  // namespace
 
 CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)

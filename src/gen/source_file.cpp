@@ -88,12 +88,6 @@ TemplateBindings::Section text_at(const std::string &text) {
   };
 }
 
-// DIR/NAME when the directory is set (the first set one wins), else NAME.
-std::string in_directory(const std::string &name, const std::string &first, const std::string &second) {
-  const std::string &dir = !first.empty() ? first : second;
-  return dir.empty() ? name : dir + "/" + name;
-}
-
 }  // namespace
 
 void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent) {

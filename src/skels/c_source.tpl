@@ -745,7 +745,7 @@ $if(!no_options)
  * @param multiple_option whether this is a multiple option
  * @param long_opt the corresponding long option
  * @param short_opt the corresponding short option (or '-' if none)
- * @param additional_error possible further error specification
+ * @param additional_error further text for the error messages (or 0)
  */
 static
 int update_arg(void *field, char **orig_field,
