@@ -27,16 +27,7 @@
 
 #include HEADER
 
-#define GLUE_(a, b) a##b
-#define GLUE(a, b) GLUE_(a, b)
-
-static void
-param_from_env (const char *name, int *param)
-{
-  const char *value = getenv (name);
-  if (value)
-    *param = atoi (value);
-}
+#include "driver_params.h"
 
 int
 main (int argc, char **argv)
@@ -51,10 +42,7 @@ main (int argc, char **argv)
   if (!params)
     return 2;
   memset (&args_info, 0xa5, sizeof args_info);
-  param_from_env ("QRL_OVERRIDE", &params->override);
-  param_from_env ("QRL_CHECK_AMBIGUITY", &params->check_ambiguity);
-  param_from_env ("QRL_CHECK_REQUIRED", &params->check_required);
-  param_from_env ("QRL_PRINT_ERRORS", &params->print_errors);
+  PARAMS_FROM_ENV (params);
   param_from_env ("QRL_WRAPPER", &wrapper);
 
   for (i = 1; i < argc; ++i)
