@@ -1,19 +1,19 @@
 # The tool's code, less its entry point, as a library: the tool, the unit
 # tests, the fuzz targets and the sanitized tool all link one of its builds.
 
-set(QUORREL_GENERATED_DIR ${CMAKE_BINARY_DIR}/generated)
+set(QUORREL_GENERATED_DIR ${PROJECT_BINARY_DIR}/generated)
 file(MAKE_DIRECTORY ${QUORREL_GENERATED_DIR})
 
-bison_target(quorrel_parser ${CMAKE_SOURCE_DIR}/src/lang/parser.yy
+bison_target(quorrel_parser ${PROJECT_SOURCE_DIR}/src/lang/parser.yy
   ${QUORREL_GENERATED_DIR}/parser.cpp
   DEFINES_FILE ${QUORREL_GENERATED_DIR}/parser.h
   COMPILE_FLAGS "-Wall -Wno-yacc")
-flex_target(quorrel_scanner ${CMAKE_SOURCE_DIR}/src/lang/scanner.ll
+flex_target(quorrel_scanner ${PROJECT_SOURCE_DIR}/src/lang/scanner.ll
   ${QUORREL_GENERATED_DIR}/scanner.cpp)
 add_flex_bison_dependency(quorrel_scanner quorrel_parser)
 
-include(${CMAKE_SOURCE_DIR}/cmake/Skels.cmake)
-file(GLOB QUORREL_GENERATOR_SOURCES CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/src/gen/*.cpp)
+include(${PROJECT_SOURCE_DIR}/cmake/Skels.cmake)
+file(GLOB QUORREL_GENERATOR_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/gen/*.cpp)
 
 set(QUORREL_CORE_SOURCES
   src/cmdline.c
@@ -40,13 +40,13 @@ set(QUORREL_CORE_SOURCES
   ${FLEX_quorrel_scanner_OUTPUTS}
   ${QUORREL_GENERATOR_SOURCES}
   ${QUORREL_SKEL_SOURCES})
-list(TRANSFORM QUORREL_CORE_SOURCES PREPEND ${CMAKE_SOURCE_DIR}/ REGEX "^src/")
+list(TRANSFORM QUORREL_CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ REGEX "^src/")
 
-set(QUORREL_DRIVER_SOURCES ${CMAKE_SOURCE_DIR}/src/main.cpp)
+set(QUORREL_DRIVER_SOURCES ${PROJECT_SOURCE_DIR}/src/main.cpp)
 
 function(quorrel_core_library name flags)
   add_library(${name} STATIC ${QUORREL_CORE_SOURCES})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR}/src ${QUORREL_GENERATED_DIR})
+  target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src ${QUORREL_GENERATED_DIR})
   target_compile_options(${name} PRIVATE ${flags})
   target_link_options(${name} INTERFACE ${flags})
   # The generated scanner and parser are not ours to keep warning-free.

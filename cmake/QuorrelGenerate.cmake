@@ -1,0 +1,173 @@
+# quorrel_generate(): the build step that turns a description (.qrl) into
+# the C parser of a target. Loaded by the installed CMake package and by
+# quorrel's own build; both give the tool as the executable quorrel::quorrel.
+include_guard(GLOBAL)
+
+set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/QuorrelRun.cmake")
+
+# quorrel_generate(<target> <file.qrl>
+#                  [FILE_NAME <base>] [OUTPUT_DIR <dir>]
+#                  [FUNC_NAME <name>] [ARG_STRUCT_NAME <name>]
+#                  [UNNAMED_OPTS [<desc>]] [CONF_PARSER] [STRING_PARSER]
+#                  [INCLUDE_GETOPT] [OPTIONS <tool options>...]
+#                  [OUT_VAR <var>])
+#
+# Adds a build step that runs quorrel on <file.qrl> and writes <base>.c and
+# <base>.h into <dir>, adds <base>.c (and the header) to the sources of
+# <target> and <dir> to its private include path. The step runs again when
+# the description or the quorrel binary changes. One target may call this
+# several times, with different bases or folders.
+#
+#   <target>         an existing target defined in the calling directory.
+#   <file.qrl>       the description; a relative path is taken from
+#                    CMAKE_CURRENT_SOURCE_DIR.
+#   FILE_NAME        base name of the two files, without folder or extension
+#                    (quorrel --file-name); default: the description's file
+#                    name without its last extension.
+#   OUTPUT_DIR       folder of the two files; a relative path is taken from
+#                    CMAKE_CURRENT_BINARY_DIR; default:
+#                    ${CMAKE_CURRENT_BINARY_DIR}/quorrel_generated/<target>.
+#   FUNC_NAME        name of the parser function (--func-name); default
+#                    cmdline_parser.
+#   ARG_STRUCT_NAME  name of the structure filled (--arg-struct-name);
+#                    default quorrel_args_info.
+#   UNNAMED_OPTS     accept arguments without option names (--unamed-opts);
+#                    <desc> names them in the usage line (default FILES).
+#   CONF_PARSER      also generate a configuration-file parser (--conf-parser).
+#   STRING_PARSER    also generate a string parser (--string-parser).
+#   INCLUDE_GETOPT   put a getopt_long implementation into the source
+#                    (--include-getopt).
+#   OPTIONS          further quorrel options, passed as given after the
+#                    others (so it is best written last). Options that choose
+#                    the input, the output files or a show mode are refused:
+#                    the arguments above set those.
+#   OUT_VAR          <var> is set to the paths of the generated files, source
+#                    first.
+#
+# quorrel runs by its bare name (its folder put first on PATH) in <dir>,
+# reading the description on standard input: the command line that the files
+# record names no folder, so they are the same byte for byte whatever folder
+# the build runs in. Its messages name the description "quorrel"; the build
+# step then says which file it read.
+function(quorrel_generate target description)
+  set(flags CONF_PARSER STRING_PARSER INCLUDE_GETOPT)
+  set(one_value FILE_NAME OUTPUT_DIR FUNC_NAME ARG_STRUCT_NAME OUT_VAR)
+  set(multi_value UNNAMED_OPTS OPTIONS)
+  cmake_parse_arguments(PARSE_ARGV 2 arg "${flags}" "${one_value}" "${multi_value}")
+
+  set(me "quorrel_generate(${target} ${description})")
+  if(arg_UNPARSED_ARGUMENTS)
+    list(JOIN arg_UNPARSED_ARGUMENTS " " unknown)
+    set(known ${one_value} ${multi_value} ${flags})
+    list(JOIN known ", " known)
+    message(FATAL_ERROR "${me}: unknown argument(s): ${unknown} (known: ${known})")
+  endif()
+  foreach(keyword IN LISTS arg_KEYWORDS_MISSING_VALUES)
+    if(NOT keyword STREQUAL "UNNAMED_OPTS")
+      message(FATAL_ERROR "${me}: ${keyword} needs a value")
+    endif()
+  endforeach()
+
+  if(NOT TARGET ${target})
+    message(FATAL_ERROR "${me}: there is no target named ${target}")
+  endif()
+  get_target_property(aliased ${target} ALIASED_TARGET)
+  if(aliased)
+    set(target ${aliased})
+  endif()
+  get_target_property(target_dir ${target} SOURCE_DIR)
+  if(NOT target_dir STREQUAL CMAKE_CURRENT_SOURCE_DIR)
+    message(FATAL_ERROR "${me}: target ${target} is defined in ${target_dir}; "
+      "call quorrel_generate there")
+  endif()
+
+  get_filename_component(description "${description}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+  get_source_file_property(generated "${description}" GENERATED)
+  if(NOT generated AND NOT EXISTS "${description}")
+    message(FATAL_ERROR "${me}: the description ${description} does not exist")
+  endif()
+  if(IS_DIRECTORY "${description}")
+    message(FATAL_ERROR "${me}: the description ${description} is a folder")
+  endif()
+
+  if(DEFINED arg_FILE_NAME)
+    set(base "${arg_FILE_NAME}")
+    if(base MATCHES "[/\\]")
+      message(FATAL_ERROR "${me}: FILE_NAME ${base} must be a file name without "
+        "folder (OUTPUT_DIR gives the folder)")
+    endif()
+  else()
+    get_filename_component(base "${description}" NAME_WLE)
+  endif()
+
+  if(DEFINED arg_OUTPUT_DIR)
+    get_filename_component(dir "${arg_OUTPUT_DIR}" ABSOLUTE BASE_DIR "${CMAKE_CURRENT_BINARY_DIR}")
+  else()
+    set(dir "${CMAKE_CURRENT_BINARY_DIR}/quorrel_generated/${target}")
+  endif()
+
+  # The tool's arguments, in a fixed order: equal calls record equal command lines.
+  set(tool_args "--file-name=${base}")
+  if(DEFINED arg_FUNC_NAME)
+    list(APPEND tool_args "--func-name=${arg_FUNC_NAME}")
+  endif()
+  if(DEFINED arg_ARG_STRUCT_NAME)
+    list(APPEND tool_args "--arg-struct-name=${arg_ARG_STRUCT_NAME}")
+  endif()
+  list(LENGTH arg_UNNAMED_OPTS unnamed_count)
+  if(unnamed_count GREATER 1)
+    message(FATAL_ERROR "${me}: UNNAMED_OPTS takes at most one description, "
+      "not ${arg_UNNAMED_OPTS}")
+  elseif(unnamed_count EQUAL 1)
+    list(APPEND tool_args "--unamed-opts=${arg_UNNAMED_OPTS}")
+  elseif("UNNAMED_OPTS" IN_LIST arg_KEYWORDS_MISSING_VALUES)
+    list(APPEND tool_args "--unamed-opts")
+  endif()
+  foreach(flag IN ITEMS CONF_PARSER STRING_PARSER INCLUDE_GETOPT)
+    if(arg_${flag})
+      string(TOLOWER "${flag}" option)
+      string(REPLACE "_" "-" option "${option}")
+      list(APPEND tool_args "--${option}")
+    endif()
+  endforeach()
+  foreach(option IN LISTS arg_OPTIONS)
+    if(option MATCHES "^--(input|file-name|output-dir|header-output-dir|src-output-dir|c-extension|header-extension|help|detailed-help|version|show-[a-z-]*)(=|$)"
+       OR option MATCHES "^-[iFcHhV]")
+      message(FATAL_ERROR "${me}: OPTIONS may not hold ${option}: the input, the "
+        "output files and the show modes are chosen by quorrel_generate's own arguments")
+    endif()
+  endforeach()
+  list(APPEND tool_args ${arg_OPTIONS})
+
+  set(outputs "${dir}/${base}.c" "${dir}/${base}.h")
+  get_property(taken GLOBAL PROPERTY QUORREL_GENERATED_FILES)
+  foreach(output IN LISTS outputs)
+    if(output IN_LIST taken)
+      message(FATAL_ERROR "${me}: ${output} is already written by an earlier "
+        "quorrel_generate call; give this one another FILE_NAME or OUTPUT_DIR")
+    endif()
+  endforeach()
+  set_property(GLOBAL APPEND PROPERTY QUORREL_GENERATED_FILES ${outputs})
+
+  # One run of the tool per group of files; a run that writes a file of its
+  # standard output names it with -DSTDOUT=<file>.
+  get_property(run_script GLOBAL PROPERTY QUORREL_RUN_SCRIPT)
+  set(run "${CMAKE_COMMAND}" "-DQUORREL_DIR=$<TARGET_FILE_DIR:quorrel::quorrel>"
+      "-DDESCRIPTION=${description}" "-DOUTPUT_DIR=${dir}")
+  set(run_end -P "${run_script}" --)
+  set(commands COMMAND ${run} "-DOUTPUTS=${base}.c$<SEMICOLON>${base}.h" ${run_end} ${tool_args})
+
+  file(RELATIVE_PATH shown_description "${CMAKE_SOURCE_DIR}" "${description}")
+  add_custom_command(
+    OUTPUT ${outputs}
+    ${commands}
+    DEPENDS "${description}" quorrel::quorrel "${run_script}"
+    COMMENT "Generating ${base}.c and ${base}.h from ${shown_description} with quorrel"
+    VERBATIM)
+
+  target_sources(${target} PRIVATE ${outputs})
+  target_include_directories(${target} PRIVATE "${dir}")
+  if(DEFINED arg_OUT_VAR)
+    set(${arg_OUT_VAR} "${outputs}" PARENT_SCOPE)
+  endif()
+endfunction()

@@ -1,0 +1,75 @@
+#!/usr/bin/env bash
+# quorrel_generate() against the moved install: every argument reaches the
+# tool and the files are built; wrong calls stop the configure step with a
+# clear message.
+. "$(dirname "$0")/lib.sh"
+require_staged
+work=$QUORREL_WORK_DIR/cmake_calls
+fresh_dir "$work/src"
+build=$work/build
+cp "$QUORREL_SOURCE_DIR/examples/settings.qrl" "$work/src/opts.qrl"
+cat >"$work/src/main.c" <<'C'
+#include "opts.h"
+int main(int argc, char **argv) {
+  struct opts_info args;
+  if (opts_parser(argc, argv, &args) != 0)
+    return 1;
+  opts_parser_free(&args);
+  return 0;
+}
+C
+# The call under test comes in as CALL (CMake code); VERSION is the one asked for.
+cat >"$work/src/CMakeLists.txt" <<'CMAKE'
+cmake_minimum_required(VERSION 3.18)
+project(calls LANGUAGES C)
+find_package(quorrel ${VERSION} CONFIG REQUIRED)
+message(STATUS "found=${quorrel_FOUND} version=${quorrel_VERSION} executable=${quorrel_EXECUTABLE}")
+add_executable(app main.c)
+cmake_language(EVAL CODE "${CALL}")
+message(STATUS "generated=${generated}")
+CMAKE
+
+configure() { # VERSION CALL: configures, output in $work/configure.log
+  cmake -S "$work/src" -B "$build" -G Ninja -DCMAKE_PREFIX_PATH="$PREFIX" \
+    -DVERSION="$1" -DCALL="$2" >"$work/configure.log" 2>&1
+}
+
+# Every argument, in one call.
+gen=$build/parsers
+configure 2.22 'quorrel_generate(app opts.qrl FILE_NAME opts OUTPUT_DIR parsers FUNC_NAME opts_parser
+  ARG_STRUCT_NAME opts_info UNNAMED_OPTS STRING_PARSER INCLUDE_GETOPT OPTIONS --long-help
+  OUT_VAR generated)' || { cat "$work/configure.log"; fail "configure"; }
+grep -qE -- "-- found=(1|TRUE) version=2.22.6 executable=$PREFIX/bin/quorrel\$" "$work/configure.log" \
+  || { cat "$work/configure.log"; fail "quorrel_FOUND, quorrel_VERSION or quorrel_EXECUTABLE"; }
+grep -qF -- "-- generated=$gen/opts.c;$gen/opts.h" "$work/configure.log" \
+  || { cat "$work/configure.log"; fail "OUT_VAR"; }
+cmake --build "$build" >"$work/build.log" || { cat "$work/build.log"; fail "build"; }
+grep -qxF '  quorrel --file-name=opts --func-name=opts_parser --arg-struct-name=opts_info --unamed-opts --string-parser --include-getopt --long-help ' "$gen/opts.c" \
+  || { head -8 "$gen/opts.c"; fail "recorded command line"; }
+grep -q 'opts_parser_string' "$gen/opts.h" || fail "no string parser"
+grep -q 'custom_getopt_long' "$gen/opts.c" || fail "no included getopt"
+"$build/app" --owner=x extra || fail "the program does not accept its options"
+
+# Wrong calls and what they say.
+expect_error() { # VERSION CALL MESSAGE (an extended regular expression)
+  if configure "$1" "$2"; then
+    fail "configure succeeded for: $2"
+  fi
+  tr '\n' ' ' <"$work/configure.log" | tr -s ' ' | grep -qE -- "$3" \
+    || { cat "$work/configure.log"; fail "for $2, no message matching: $3"; }
+}
+expect_error 2.22 'quorrel_generate(app missing.qrl)' \
+  'quorrel_generate\(app missing.qrl\): the description [^ ]*/src/missing.qrl does not exist'
+expect_error 2.22 'quorrel_generate(app opts.qrl FILENAME opts)' \
+  'quorrel_generate\(app opts.qrl\): unknown argument\(s\): FILENAME opts'
+expect_error 2.22 'quorrel_generate(nosuch opts.qrl)' \
+  'quorrel_generate\(nosuch opts.qrl\): there is no target named nosuch'
+expect_error 2.22 'quorrel_generate(app opts.qrl FILE_NAME)' 'FILE_NAME needs a value'
+expect_error 2.22 'quorrel_generate(app opts.qrl FILE_NAME sub/opts)' 'FILE_NAME sub/opts must be a file name without folder'
+expect_error 2.22 'quorrel_generate(app opts.qrl UNNAMED_OPTS A B)' 'UNNAMED_OPTS takes at most one description'
+expect_error 2.22 'quorrel_generate(app opts.qrl OPTIONS --output-dir=x)' 'OPTIONS may not hold --output-dir=x'
+expect_error 2.22 'quorrel_generate(app opts.qrl OPTIONS -F x)' 'OPTIONS may not hold -F'
+expect_error 2.22 'quorrel_generate(app opts.qrl)
+quorrel_generate(app opts.qrl)' 'quorrel_generated/app/opts.c is already written by an earlier quorrel_generate call'
+# Another major version is not compatible.
+expect_error 3 'quorrel_generate(app opts.qrl)' 'compatible with requested version "3"'
