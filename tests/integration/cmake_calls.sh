@@ -50,6 +50,22 @@ grep -q 'opts_parser_string' "$gen/opts.h" || fail "no string parser"
 grep -q 'custom_getopt_long' "$gen/opts.c" || fail "no included getopt"
 "$build/app" --owner=x extra || fail "the program does not accept its options"
 
+# A description that quorrel rejects fails the build step with quorrel's
+# message and the name of the file, and leaves no generated file behind.
+cp "$work/src/opts.qrl" "$work/src/changing.qrl"
+configure 2.22 'quorrel_generate(app changing.qrl FILE_NAME opts FUNC_NAME opts_parser ARG_STRUCT_NAME opts_info)' || { cat "$work/configure.log"; fail "configure"; }
+cmake --build "$build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
+[ -f "$build/quorrel_generated/app/opts.c" ] || fail "no opts.c"
+printf 'package "x"\noption "a" a "x" int oops\n' >"$work/src/changing.qrl"
+if cmake --build "$build" >"$work/build.log" 2>&1; then
+  fail "a rejected description builds"
+fi
+grep -q '^quorrel:2: ' "$work/build.log" || { cat "$work/build.log"; fail "no message from quorrel"; }
+tr '\n' ' ' <"$work/build.log" | tr -s ' ' | grep -qF "quorrel failed (1) on $work/src/changing.qrl" \
+  || { cat "$work/build.log"; fail "the build step does not name the description"; }
+[ ! -e "$build/quorrel_generated/app/opts.c" ] && [ ! -e "$build/quorrel_generated/app/opts.h" ] \
+  || fail "a failed run left the earlier generated files"
+
 # Wrong calls and what they say.
 expect_error() { # VERSION CALL MESSAGE (an extended regular expression)
   if configure "$1" "$2"; then
