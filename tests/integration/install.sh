@@ -12,5 +12,11 @@ for f in bin/quorrel lib/cmake/quorrel/quorrelConfig.cmake lib/cmake/quorrel/quo
          share/doc/quorrel/examples/make/Makefile share/doc/quorrel/examples/sample.qrl; do
   [ -f "$PREFIX/$f" ] || fail "not installed: $f"
 done
-# Only the tool: no sanitized build, test, fuzz or benchmark program.
+if [ -f "$QUORREL_SOURCE_DIR/docs/CMakeLists.txt" ]; then
+  [ -f "$PREFIX/share/info/quorrel.info" ] || fail "not installed: share/info/quorrel.info"
+fi
+# Only the tool: no sanitized build, test, fuzz or benchmark program, no library.
 [ "$(ls "$PREFIX/bin")" = quorrel ] || fail "bin/ holds more than quorrel: $(ls "$PREFIX/bin")"
+extra=$(find "$PREFIX" -name '*_san' -o -name 'e2e_runner' -o -name 'unit_tests' -o -name '*fuzzer*' \
+          -o -name '*.a' -o -name 'CMakeCache.txt' -o -name '*.o')
+[ -z "$extra" ] || fail "installed build or test files: $extra"

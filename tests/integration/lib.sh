@@ -7,6 +7,10 @@ STAGE=$QUORREL_WORK_DIR/stage
 PREFIX=$QUORREL_WORK_DIR/moved/to/another/prefix
 JOBS=${QUORREL_TEST_JOBS:-4}
 
+# The CMake that configured quorrel's build.
+cmake() { "${QUORREL_CMAKE:-cmake}" "$@"; }
+ctest() { "${QUORREL_CTEST:-ctest}" "$@"; }
+
 fail() {
   echo "FAIL: $*" >&2
   exit 1
@@ -17,11 +21,13 @@ fresh_dir() {
   mkdir -p "$1"
 }
 
-# A private copy of examples/ in $1/examples: builds in the source folder
-# and touched descriptions stay out of the checkout and the other tests.
+# copy_examples DIR [FROM]: a private copy of the examples in DIR/examples,
+# from FROM (default: the ones installed with the staged quorrel), so that
+# builds in the source folder and touched descriptions stay out of the
+# other tests.
 copy_examples() {
   fresh_dir "$1"
-  cp -R "$QUORREL_SOURCE_DIR/examples" "$1/"
+  cp -R "${2:-$PREFIX/share/doc/quorrel/examples}" "$1/examples"
 }
 
 require_staged() {

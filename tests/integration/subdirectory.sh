@@ -4,7 +4,7 @@
 # any of quorrel's tests, sanitized build or benchmarks.
 . "$(dirname "$0")/lib.sh"
 work=$QUORREL_WORK_DIR/subdirectory
-copy_examples "$work"
+copy_examples "$work" "$QUORREL_SOURCE_DIR/examples"
 cat >"$work/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.16)
 project(consumer LANGUAGES C)
