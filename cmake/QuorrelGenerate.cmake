@@ -149,8 +149,11 @@ function(quorrel_generate target description)
   endforeach()
   set_property(GLOBAL APPEND PROPERTY QUORREL_GENERATED_FILES ${outputs})
 
-  # One run of the tool per group of files; a run that writes a file of its
-  # standard output names it with -DSTDOUT=<file>.
+  # One run of the tool per group of files, all in one build step. A file
+  # that a show mode prints is one more run of the same arguments:
+  #   list(APPEND outputs "${dir}/<file>")
+  #   list(APPEND commands COMMAND ${run} -DOUTPUTS=<file> -DSTDOUT=<file>
+  #        ${run_end} ${tool_args} --show-<mode>)
   get_property(run_script GLOBAL PROPERTY QUORREL_RUN_SCRIPT)
   set(run "${CMAKE_COMMAND}" "-DQUORREL_DIR=$<TARGET_FILE_DIR:quorrel::quorrel>"
       "-DDESCRIPTION=${description}" "-DOUTPUT_DIR=${dir}")
