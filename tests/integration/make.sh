@@ -7,6 +7,7 @@ work=$QUORREL_WORK_DIR/make
 copy_examples "$work"
 dir=$work/examples/make
 export PKG_CONFIG_PATH=$PREFIX/share/pkgconfig
+# The build reaches quorrel through pkg-config only: any quorrel on PATH goes.
 if command -v quorrel >/dev/null; then
   PATH=$(printf '%s' "$PATH" | tr ':' '\n' | while read -r p; do [ -x "$p/quorrel" ] || printf '%s:' "$p"; done)
   export PATH=${PATH%:}
