@@ -2,6 +2,8 @@
 # the C parser of a target. Loaded by the installed CMake package and by
 # quorrel's own build; both give the tool as the executable quorrel::quorrel.
 include_guard(GLOBAL)
+# The function keeps these policies whatever the calling project asks for.
+cmake_policy(VERSION 3.16)
 
 set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/QuorrelRun.cmake")
 
