@@ -9,12 +9,10 @@ mv "$STAGE" "$PREFIX"
 for f in bin/quorrel lib/cmake/quorrel/quorrelConfig.cmake lib/cmake/quorrel/quorrelConfigVersion.cmake \
          lib/cmake/quorrel/QuorrelGenerate.cmake share/pkgconfig/quorrel.pc \
          share/doc/quorrel/examples/cmake/CMakeLists.txt share/doc/quorrel/examples/meson/meson.build \
-         share/doc/quorrel/examples/make/Makefile share/doc/quorrel/examples/sample.qrl; do
+         share/doc/quorrel/examples/make/Makefile share/doc/quorrel/examples/sample.qrl \
+         share/info/quorrel.info share/doc/quorrel/quorrel.html; do
   [ -f "$PREFIX/$f" ] || fail "not installed: $f"
 done
-if [ -f "$QUORREL_SOURCE_DIR/docs/CMakeLists.txt" ]; then
-  [ -f "$PREFIX/share/info/quorrel.info" ] || fail "not installed: share/info/quorrel.info"
-fi
 # Only the tool: no sanitized build, test, fuzz or benchmark program, no library.
 [ "$(ls "$PREFIX/bin")" = quorrel ] || fail "bin/ holds more than quorrel: $(ls "$PREFIX/bin")"
 extra=$(find "$PREFIX" -name '*_san' -o -name 'e2e_runner' -o -name 'unit_tests' -o -name '*fuzzer*' \
