@@ -31,8 +31,10 @@ set(QUORREL_CORE_SOURCES
   src/model/globals.cpp
   src/model/definitions.cpp
   src/model/option_checks.cpp
+  src/model/numeric_text.cpp
   src/model/post_parse.cpp
   src/model/name_utils.cpp
+  src/model/identifier_checks.cpp
   src/lang/yyerror.cpp
   src/lang/frontend.cpp
   src/lang/option_builder.cpp

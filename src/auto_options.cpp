@@ -13,8 +13,10 @@ void add_front(const char *long_name, char short_name, const char *description) 
   // Fixed, valid values: this can only fail for lack of memory.
   quorrel_create_option(opt, long_name, short_name, description, ARG_NO, 0, 0, nullptr, nullptr,
                         nullptr, nullptr, nullptr, false, false);
-  if (opt)
+  if (opt) {
+    opt->automatic = true;
     quorrel_options.push_front(std::move(opt));
+  }
 }
 
 // An option with a proposed letter: none when the long name is taken,

@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "model/globals.h"
+#include "model/identifier_checks.h"
 #include "model/post_parse.h"
 
 namespace {
@@ -30,5 +31,5 @@ bool complete_model(const CompletionSettings &settings) {
 
   attach_pending_text();
   canonize_vars();
-  return true;
+  return check_identifiers();
 }

@@ -1,6 +1,6 @@
 // What the driver does to the model between reading the description and
 // generating: required states, dependencies, automatic options, pending
-// text and variable names, in that order.
+// text, variable names and the check of the identifiers, in that order.
 #pragma once
 
 #include "auto_options.h"
@@ -10,5 +10,6 @@ struct CompletionSettings {
   AutomaticOptionSettings automatic;
 };
 
-// False when a dependency is unsound (each problem has been reported).
+// False when a dependency is unsound or two names make the same identifier
+// (each problem has been reported).
 bool complete_model(const CompletionSettings &settings);

@@ -43,5 +43,5 @@ void group_counter_gen_class::generate_group_counter(std::ostream &stream, unsig
 }
 
 std::string from_value_to_enum(const std::string &var_name, const std::string &value) {
-  return var_name + "_arg_" + canonize_enum(value);
+  return enum_constant(var_name, value);
 }

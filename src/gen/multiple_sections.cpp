@@ -9,6 +9,7 @@
 #include <string>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/default_constant.h"
 #include "gen/option_facts.h"
 #include "gen/header_fragments.h"
 #include "gen/internal_error.h"
@@ -29,7 +30,7 @@ std::string default_text(const quorrel_option &opt) {
   if (opt.arg_type == ARG_ENUM)
     return from_value_to_enum(var_of(opt), *opt.default_value);
   // A number, checked when the option was defined.
-  return *opt.default_value;
+  return numeric_default_constant(*opt.default_value, opt.arg_type);
 }
 
 }  // namespace

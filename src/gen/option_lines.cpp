@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/default_constant.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/header_fragments.h"
@@ -21,6 +22,7 @@
 #include "gen/template_engine.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
+#include "model/numeric_text.h"
 
 namespace {
 
@@ -41,21 +43,15 @@ void write_lines(std::ostream &stream, unsigned indent,
 }
 
 // An occurrence bound as a C constant: the number without leading zeros
-// (they would make it octal, or invalid with an 8 or 9). A bound beyond any
-// count a command line can reach becomes the largest int, which behaves the
-// same, fits the unsigned member and prints as itself in the messages.
+// (they would make it octal, or invalid with an 8 or 9). Bounds beyond int
+// were rejected when the option was defined.
 std::string bound_constant(const opt_text &bound) {
   const std::string text = bound.value_or("0");
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos)
+  if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
+      compare_decimal(text, largest_bound()) > 0)
     QUORREL_BUG();
   const std::string::size_type first = text.find_first_not_of('0');
-  if (first == std::string::npos)
-    return "0";
-  const std::string digits = text.substr(first);
-  const std::string largest = "2147483647";
-  if (digits.size() > largest.size() || (digits.size() == largest.size() && digits > largest))
-    return largest;
-  return digits;
+  return first == std::string::npos ? "0" : text.substr(first);
 }
 
 // The counter resets of clear_given: one line per group, then per mode.
@@ -117,7 +113,7 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned ind
         // default; its default is a number checked when it was defined.
         clear.has_arg = with_default;
         if (with_default)
-          clear.value = *opt->default_value;
+          clear.value = numeric_default_constant(*opt->default_value, opt->arg_type);
       }
       clear.generate_clear_arg(out, in);
     }

@@ -31,6 +31,7 @@ char *flush_buffer();
 
 #define KEYWORD(tok) do { updateTokenInfo(-1); return tok; } while (0)
 #define TYPE_KEYWORD(type) do { updateTokenInfo(-1); yylval.argtype = type; return TOK_ARGTYPE; } while (0)
+// Option, group and mode statements keep the line of their keyword.
 #define OPTION_KEYWORD(tok) do { updateTokenInfo(-1); yylval.line = quorrel_count_line; return tok; } while (0)
 %}
 
@@ -53,9 +54,9 @@ char *flush_buffer();
 "option"        OPTION_KEYWORD(TOK_OPTION);
 "groupoption"   OPTION_KEYWORD(TOK_GROUPOPTION);
 "modeoption"    OPTION_KEYWORD(TOK_MODEOPTION);
-"defgroup"      KEYWORD(TOK_DEFGROUP);
+"defgroup"      OPTION_KEYWORD(TOK_DEFGROUP);
 "groupdesc"     KEYWORD(TOK_GROUPDESC);
-"defmode"       KEYWORD(TOK_DEFMODE);
+"defmode"       OPTION_KEYWORD(TOK_DEFMODE);
 "modedesc"      KEYWORD(TOK_MODEDESC);
 "section"       KEYWORD(TOK_SECTION);
 "sectiondesc"   KEYWORD(TOK_SECTIONDESC);

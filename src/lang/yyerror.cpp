@@ -5,6 +5,7 @@
 
 #include "lang/scanner_state.h"
 #include "model/globals.h"
+#include "model/numeric_text.h"
 #include "model/status_codes.h"
 
 namespace {
@@ -31,6 +32,15 @@ std::string status_message(int status, const quorrel_option &opt) {
     case HELP_REDEFINED: return "if you want to redefine --help, please use option --no-help";
     case VERSION_REDEFINED:
       return "if you want to redefine --version, please use option --no-version";
+    case OCCURRENCE_BOUND_TOO_LARGE: {
+      const std::string min = opt.multiple_min.value_or("0");
+      const std::string bound =
+          compare_decimal(min, largest_bound()) > 0 ? min : opt.multiple_max.value_or("0");
+      return "invalid occurrence bound: " + bound + " is greater than " + largest_bound();
+    }
+    case OCCURRENCE_BOUNDS_REVERSED:
+      return "invalid occurrence bounds: the minimum " + opt.multiple_min.value_or("0") +
+             " is greater than the maximum " + opt.multiple_max.value_or("0");
     default: return "bug found!!";
   }
 }
@@ -48,6 +58,11 @@ void yyerror(const char *message) {
 
 void yyerror(const quorrel_option &opt, const char *message) {
   std::fprintf(stderr, "%s:%d: %s\n", file_name_or_tool(opt.file_name), opt.line_number, message);
+}
+
+void yyerror_at(int line, const std::string &message) {
+  std::fprintf(stderr, "%s:%d: %s\n", file_name_or_tool(quorrel_input_filename_ptr()), line,
+               message.c_str());
 }
 
 int check_result(int status, const quorrel_option &opt) {

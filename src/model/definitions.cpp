@@ -38,16 +38,18 @@ void quorrel_set_text(const char *text) {
 
 void quorrel_set_args(const char *text) { current_args = copy_or_none(text); }
 
-int quorrel_add_group(const char *name, const char *description, int required) {
+int quorrel_add_group(const char *name, const char *description, int required, int line) {
   Group group;
   group.desc = description ? description : "";
   group.required = required != 0;
+  group.line = line;
   return quorrel_groups.emplace(name, group).second ? 0 : 1;
 }
 
-int quorrel_add_mode(const char *name, const char *description) {
+int quorrel_add_mode(const char *name, const char *description, int line) {
   Mode mode;
   mode.desc = description ? description : "";
+  mode.line = line;
   return quorrel_modes.emplace(name, mode).second ? 0 : 1;
 }
 

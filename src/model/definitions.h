@@ -20,9 +20,10 @@ void quorrel_set_section(const char *name, const char *description);
 void quorrel_set_text(const char *text);
 void quorrel_set_args(const char *text);
 
-// 0 when added, 1 when a group (mode) of that name exists already.
-int quorrel_add_group(const char *name, const char *description, int required);
-int quorrel_add_mode(const char *name, const char *description);
+// 0 when added, 1 when a group (mode) of that name exists already. The line
+// is that of the statement, for later reports.
+int quorrel_add_group(const char *name, const char *description, int required, int line = 0);
+int quorrel_add_mode(const char *name, const char *description, int line = 0);
 
 // 2 when the long name is taken, 3 when the short letter is, 0 otherwise;
 // the earliest matching option decides.

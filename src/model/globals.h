@@ -13,10 +13,12 @@
 struct Group {
   std::string desc;
   bool required = false;
+  int line = 0;  // of its defgroup statement
 };
 
 struct Mode {
   std::string desc;
+  int line = 0;  // of its defmode statement
 };
 
 extern OptionList quorrel_options;

@@ -28,6 +28,10 @@ std::string canonize_enum(const std::string &value) {
   return c_identifier(result);
 }
 
+std::string enum_constant(const std::string &var_name, const std::string &value) {
+  return var_name + "_arg_" + canonize_enum(value);
+}
+
 std::string to_upper(const std::string &text) {
   std::string result(text);
   for (char &c : result)

@@ -15,6 +15,8 @@ std::string canonize_names(const std::string &name);
 std::string canonize_name(const std::string &name);
 // Enumeration constants of values: '-' becomes "MINUS_", '+' "PLUS_".
 std::string canonize_enum(const std::string &value);
+// The enumeration constant of an enum option's value: <var>_arg_<value>.
+std::string enum_constant(const std::string &var_name, const std::string &value);
 // Variable names of options.
 std::string canonize_var(const std::string &long_name);
 std::string to_upper(const std::string &text);

@@ -42,6 +42,7 @@ struct quorrel_option {
   opt_text details;
   const char *file_name = nullptr;  // the description file's name; not owned
   int line_number = 0;
+  bool automatic = false;  // added by the driver: help, version and the like
 };
 
 // Debugging aid: "long: NAME, short: C" and "desc: TEXT".

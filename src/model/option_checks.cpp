@@ -4,6 +4,7 @@
 
 #include "model/globals.h"
 #include "model/name_utils.h"
+#include "model/numeric_text.h"
 #include "model/status_codes.h"
 
 bool check_numeric_validity(const std::string &text, int type) {
@@ -42,13 +43,29 @@ bool no_version_condition() {
 int check_default_and_values(quorrel_option &opt) {
   opt.has_default = opt.default_value ? 1 : 0;
   if (opt.default_value) {
-    if (!check_numeric_validity(*opt.default_value, opt.arg_type))
+    // The default becomes a constant of the member's type.
+    if (!numeric_default_fits(*opt.default_value, opt.arg_type))
       return INVALID_DEFAULT_VALUE;
     if (opt.accepted_values && !opt.accepted_values->contains(*opt.default_value))
       return INVALID_DEFAULT_VALUE;
   }
   if (opt.accepted_values && !check_values(*opt.accepted_values, opt.arg_type))
     return INVALID_NUMERIC_VALUE;
+  return QUORREL_OK;
+}
+
+// Occurrence bounds: each within int, the minimum not above a maximum
+// ("0" is no bound).
+int check_occurrence_bounds(const quorrel_option &opt) {
+  if (!opt.multiple)
+    return QUORREL_OK;
+  const std::string min = opt.multiple_min.value_or("0");
+  const std::string max = opt.multiple_max.value_or("0");
+  const std::string largest = largest_bound();
+  if (compare_decimal(min, largest) > 0 || compare_decimal(max, largest) > 0)
+    return OCCURRENCE_BOUND_TOO_LARGE;
+  if (compare_decimal(max, "0") != 0 && compare_decimal(min, max) > 0)
+    return OCCURRENCE_BOUNDS_REVERSED;
   return QUORREL_OK;
 }
 
@@ -113,6 +130,9 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
     opt.arg_type = ARG_STRING;
 
   int result = check_default_and_values(opt);
+  if (result != QUORREL_OK)
+    return result;
+  result = check_occurrence_bounds(opt);
   if (result != QUORREL_OK)
     return result;
 

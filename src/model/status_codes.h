@@ -20,5 +20,7 @@ enum QuorrelStatus {
   NOT_MODE_OPTION = 15,
   SPECIFY_MODE = 16,
   HELP_REDEFINED = 17,
-  VERSION_REDEFINED = 18
+  VERSION_REDEFINED = 18,
+  OCCURRENCE_BOUND_TOO_LARGE = 19,  // beyond the range of int
+  OCCURRENCE_BOUNDS_REVERSED = 20   // minimum greater than maximum
 };

@@ -99,9 +99,9 @@ const Case kCases[] = {
      "args_info->p50__given, args_info->p50__min, args_info->p50__max, \"'--p50%'\"))\n"
      "     error_occurred = 1;\n"},
 
-    {"bounds as decimal constants: no leading zero, none beyond what a count reaches",
+    {"bounds as decimal constants: no leading zero, up to the largest int",
      "option \"a\" a \"d\" int multiple(007-09) optional\n"
-     "option \"b\" b \"d\" int multiple(-99999999999) optional\n",
+     "option \"b\" b \"d\" int multiple(-0002147483647) optional\n",
      &CmdlineParserCreator::generate_init_args_info,
      "  args_info->a_help = quorrel_args_info_help[0] ;\n"
      "  args_info->a_min = 7;\n"
