@@ -1,5 +1,6 @@
 #include "gen/default_constant.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cfloat>
 #include <climits>
@@ -58,12 +59,21 @@ bool beyond_double(const std::string &text) {
   return !std::isfinite(value) || (exact != 0 && std::fabs(value) < DBL_MIN);
 }
 
+// A whole number with a leading 0 is octal in C, decimal for strtod: the
+// two agree only up to 7 (and 08 or 09 is no C constant at all).
+bool octal_differs(const std::string &text, const NumberForm &form) {
+  const std::string::size_type first = std::min(text.find_first_not_of('0', form.body), text.size());
+  const std::string rest = text.substr(first);
+  return rest.size() > 1 || (rest.size() == 1 && rest[0] >= '8');
+}
+
 std::string floating_constant(const std::string &text, int type, const NumberForm &form) {
   std::string constant = text;
   bool repaired = false;
-  if (!form.exponent && (form.hex ? form.point || !exact_integer_constant(text, type, form)
-                                  : !form.point && (form.octal ||
-                                                    !exact_integer_constant(text, type, form)))) {
+  const bool whole = !form.point && !form.exponent;
+  if (form.hex ? !form.exponent && (form.point || !exact_integer_constant(text, type, form))
+               : whole && (form.octal ? octal_differs(text, form)
+                                      : !exact_integer_constant(text, type, form))) {
     constant += form.hex ? "p0" : ".";
     repaired = true;
   }

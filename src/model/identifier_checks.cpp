@@ -18,7 +18,7 @@ struct Origin {
   std::string what;  // "option 'a-b'", "group 'g'", "the automatic option 'help'"
   int line = 0;      // 0: an automatic option, which has no line
   const quorrel_option *enum_option = nullptr;  // set for a value of an enum option
-  std::string value;
+  std::string value;                            // that value
 };
 
 struct Report {
@@ -31,8 +31,7 @@ std::string quoted(const std::string &text) { return "'" + text + "'"; }
 // "X and Y": the value pair of one option shortened, the earlier one's line
 // added when it differs.
 std::string both(const Origin &later, const Origin &earlier) {
-  if (later.enum_option && later.enum_option == earlier.enum_option && !later.value.empty() &&
-      !earlier.value.empty())
+  if (later.enum_option && later.enum_option == earlier.enum_option)
     return "values " + quoted(later.value) + " and " + quoted(earlier.value) + " of option " +
            quoted(later.enum_option->long_name.value_or(""));
   std::string text = later.what + " and " + earlier.what;
