@@ -36,13 +36,16 @@ bool holds_exactly(unsigned long long whole) {
 }
 
 // A whole number's integer constant gives the floating member the number
-// itself: a signed (decimal) or any (hexadecimal) integer constant whose
-// value the type holds exactly, as clang checks.
+// itself: a signed integer constant (decimal up to LLONG_MAX; hexadecimal
+// when positive, or else up to INT_MAX, as negating an unsigned one wraps)
+// whose value the type holds exactly, as clang checks.
 bool exact_integer_constant(const std::string &text, int type, const NumberForm &form) {
   errno = 0;
   const unsigned long long whole =
       std::strtoull(text.c_str() + form.body, nullptr, form.hex ? 16 : 10);
-  if (errno == ERANGE || (!form.hex && whole > static_cast<unsigned long long>(LLONG_MAX)))
+  const unsigned long long largest_signed =
+      form.hex && form.negative ? INT_MAX : form.hex ? ULLONG_MAX : LLONG_MAX;
+  if (errno == ERANGE || whole > largest_signed)
     return false;
   switch (type) {
     case ARG_FLOAT: return holds_exactly<float>(whole);
@@ -71,9 +74,12 @@ std::string floating_constant(const std::string &text, int type, const NumberFor
   std::string constant = text;
   bool repaired = false;
   const bool whole = !form.point && !form.exponent;
-  if (form.hex ? !form.exponent && (form.point || !exact_integer_constant(text, type, form))
-               : whole && (form.octal ? octal_differs(text, form)
-                                      : !exact_integer_constant(text, type, form))) {
+  // A negative zero as an integer constant loses its sign.
+  const bool negative_zero = whole && form.negative && !form.nonzero;
+  if (negative_zero ||
+      (form.hex ? !form.exponent && (form.point || !exact_integer_constant(text, type, form))
+                : whole && (form.octal ? octal_differs(text, form)
+                                       : !exact_integer_constant(text, type, form)))) {
     constant += form.hex ? "p0" : ".";
     repaired = true;
   }
