@@ -21,14 +21,6 @@ namespace {
 // lies further right than this.
 const std::string::size_type MAX_DESC_COLUMN = 32;
 
-// What help and usage show for the argument: the typestr, else the type name.
-std::string type_text(const quorrel_option &opt) {
-  if (opt.typestr)
-    return *opt.typestr;
-  const char *name = arg_names[opt.arg_type];
-  return name ? name : "";
-}
-
 std::string wrapped(unsigned from_column, unsigned second_indent, const std::string &text) {
   std::string out;
   wrap_cstr(out, from_column, second_indent, text);

@@ -12,6 +12,13 @@ bool takes_argument(const quorrel_option &opt) {
   return opt.arg_type != ARG_NO && opt.arg_type != ARG_FLAG;
 }
 
+std::string type_text(const quorrel_option &opt) {
+  if (opt.typestr)
+    return *opt.typestr;
+  const char *name = arg_names[opt.arg_type];
+  return name ? name : "";
+}
+
 const char *type_constant_of(const quorrel_option &opt) {
   if (!is_valid_arg_type(opt.arg_type))
     QUORREL_BUG();
