@@ -177,7 +177,8 @@ int quorrel_run(int argc, char **argv) {
   else if (show_any_help)
     show_help(generator, args_info.show_full_help_given, args_info.show_detailed_help_given);
   else if (args_info.show_completion_given)
-    show_completion(args_info.show_completion_arg, generator_settings(args_info, no_options, "").unnamed_options);
+    show_completion(args_info.show_completion_arg,
+                    generator_settings(args_info, no_options, "").unnamed_options);
   else if (generator.generate() != 0)
     return 1;
   return 0;

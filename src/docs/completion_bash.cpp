@@ -125,7 +125,7 @@ const char *const bash_body = R"BODY(
     offer=${offers[arg]}
   elif ((!ended)) && [[ $cur == -* || ( -z $cur && -z $unnamed ) ]]; then
     for ((k = 0; k < ${#longs[@]}; k++)); do
-      [[ -n ${given[k]} && ${again[k]} == 0 ]] && continue
+      [[ -n ${given[k]-} && ${again[k]} == 0 ]] && continue
       if [[ $cur != --* && -n ${shorts[k]} && -${shorts[k]} == "$cur"* ]]; then
         out+=("-${shorts[k]}")
       fi

@@ -10,7 +10,8 @@
 namespace {
 
 std::string not_given_condition(const std::string &unused, const quorrel_option &opt) {
-  return unused + " " + fish_quoted(opt.short_name ? std::string(1, opt.short_name) : "") + " " +
+  return unused + (argument_use(opt) == ArgumentUse::required ? " r " : " - ") +
+         fish_quoted(opt.short_name ? std::string(1, opt.short_name) : "") + " " +
          fish_quoted(*opt.long_name);
 }
 
@@ -25,14 +26,15 @@ std::string attached_argument_condition(const quorrel_option &opt) {
 // Checks the words before the cursor for an option; written once per script.
 const char *const unused_function = R"FISH(
 # True unless an earlier word gave the option whose short letter (or '') and
-# long name are the arguments. The word just before the cursor does not count
-# when it is that option waiting for its argument.
+# long name are the second and third arguments. When the first is r (the
+# option requires an argument), the word just before the cursor does not
+# count if it is the option itself, waiting for its argument.
 function @FUNCTION@
-    set -l short $argv[1]
-    set -l long $argv[2]
+    set -l short $argv[2]
+    set -l long $argv[3]
     set -l words (commandline -opc)
     set -e words[1]
-    if set -q words[1]
+    if test "$argv[1]" = r; and set -q words[1]
         if test "$words[-1]" = "--$long"; or begin; test -n "$short"; and test "$words[-1]" = "-$short"; end
             set -e words[-1]
         end

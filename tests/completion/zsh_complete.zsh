@@ -15,6 +15,7 @@ record=$work/record
 
 cat > $work/setup.zsh <<'SETUP'
 PS1='' PS2='' RPS1=''
+stty columns 400 2>/dev/null; COLUMNS=400
 unsetopt auto_list auto_menu list_ambiguous list_beep beep
 autoload -Uz compinit && compinit -u -D
 compadd() {
