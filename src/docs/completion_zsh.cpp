@@ -110,9 +110,11 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
   out << "  )\n"
       << "  _arguments -s -S : \"${specs[@]}\"\n"
       << "}\n\n"
-      << "if [[ ${zsh_eval_context[-1]} == loadautofunc ]]; then\n"
-      << "  " << function << " \"$@\"\n"
-      << "else\n"
+      << "# Sourced, the file registers the function; autoloaded from $fpath, the\n"
+      << "# file is the body of the function compinit calls, which completes.\n"
+      << "if [[ ${zsh_eval_context[-1]} == file ]]; then\n"
       << "  compdef " << function << " " << zsh_quoted(target.command) << "\n"
+      << "else\n"
+      << "  " << function << " \"$@\"\n"
       << "fi\n";
 }

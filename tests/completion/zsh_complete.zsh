@@ -4,6 +4,8 @@
 # what the completion offered: for each LINE, "== LINE", then every word
 # offered, with its description after a tab when it has one, in sorted order.
 #   zsh -f zsh_complete.zsh SCRIPT LINE...
+# A SCRIPT that is a directory is put into $fpath for compinit to find the
+# scripts there, instead of being sourced after compinit.
 # The words are what compadd was asked to add and matched the typed prefix;
 # compadd is wrapped to record them, nothing else is changed.
 emulate -L zsh
@@ -51,11 +53,16 @@ bindkey '^I' qr-complete
 SETUP
 
 zpty cz "QR_RECORD=${(q)record} zsh -f -i" || exit 2
-zpty -w cz ". ${(q)work}/setup.zsh; . ${(q)script}; print -r -- QR_READY >> ${(q)record}"
+if [[ -d $script ]]; then
+  load="fpath=(${(q)script} \$fpath); . ${(q)work}/setup.zsh"
+else
+  load=". ${(q)work}/setup.zsh; . ${(q)script}"
+fi
+zpty -w cz "$load; print -r -- QR_READY >> ${(q)record}"
 wait_for() {
   local n=0 out
   local -a seen
-  while (( n++ < 300 )); do
+  while (( n++ < 750 )); do
     if [[ -f $record ]]; then
       seen=("${(@f)$(<$record)}")
       (( ${#${(@M)seen:#$1}} >= $2 )) && return 0
