@@ -32,9 +32,14 @@ std::string bash_quoted(const std::string &text);
 // Text that zsh parses again (an _arguments spec, a value list) is first
 // made literal with zsh_spec_escaped.
 std::string zsh_quoted(const std::string &text);
-// Backslashes before every character that _arguments or _describe reads as
-// markup: ':', '[', ']', '(', ')', '\', blanks, '$', '`', quotes, and more.
+// A text inside an _arguments spec (a description, a message): a backslash
+// before every character that _arguments reads as markup (':', '[', ']',
+// '(', ')', '\', blanks) or that could be, '$', '`', quotes and more.
 std::string zsh_spec_escaped(const std::string &text);
+// An option name in an _arguments spec: a backslash only before the
+// characters that would end the name (':', '[', ']', '(', ')', '\',
+// blanks); _arguments matches the rest as written.
+std::string zsh_option_name(const std::string &name);
 // One word for fish: the text between single quotes, with '\' and '''
 // preceded by a backslash.
 std::string fish_quoted(const std::string &text);

@@ -21,6 +21,8 @@ std::vector<std::string> names_of(const quorrel_option &opt) {
   return names;
 }
 
+// _arguments compares the names of an exclusion list as written: a name
+// holding a character that would end the list or the name cannot be listed.
 std::string exclusion_list(const quorrel_option &opt) {
   std::vector<std::string> names;
   if (!offered_again(opt))
@@ -28,12 +30,11 @@ std::string exclusion_list(const quorrel_option &opt) {
   for (const quorrel_option *other : excluded_options(opt))
     for (const std::string &name : names_of(*other))
       names.push_back(name);
-  if (names.empty())
-    return "";
-  std::string list = "(";
-  for (std::size_t i = 0; i < names.size(); ++i)
-    list += (i ? " " : "") + zsh_spec_escaped(names[i]);
-  return list + ")";
+  std::string list;
+  for (const std::string &name : names)
+    if (zsh_option_name(name) == name)
+      list += (list.empty() ? "" : " ") + name;
+  return list.empty() ? "" : "(" + list + ")";
 }
 
 // ":message:action" for the argument; "::" when it may be left out.
@@ -52,6 +53,19 @@ std::string argument_spec(const quorrel_option &opt, const std::string &values_a
 }  // namespace
 
 std::string zsh_quoted(const std::string &text) { return bash_quoted(text); }
+
+std::string zsh_option_name(const std::string &name) {
+  static const std::string special = "\\:[]() \t";
+  std::string out;
+  for (char c : name) {
+    if (c == '\0')
+      break;
+    if (special.find(c) != std::string::npos)
+      out += '\\';
+    out += c;
+  }
+  return out;
+}
 
 std::string zsh_spec_escaped(const std::string &text) {
   static const std::string special = "\\:[]()<>{}$`'\"|&;*?~#^!=,%";
@@ -93,11 +107,11 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
     const std::string argument = use == ArgumentUse::none ? "" : argument_spec(*opt, values_array);
     if (opt->short_name) {
       const char *form = use == ArgumentUse::required ? "+" : use == ArgumentUse::optional ? "-" : "";
-      specs.push_back(head + zsh_spec_escaped(std::string("-") + opt->short_name) + form +
+      specs.push_back(head + zsh_option_name(std::string("-") + opt->short_name) + form +
                       description + argument);
     }
     const char *form = use == ArgumentUse::required ? "=" : use == ArgumentUse::optional ? "=-" : "";
-    specs.push_back(head + zsh_spec_escaped("--" + *opt->long_name) + form + description + argument);
+    specs.push_back(head + zsh_option_name("--" + *opt->long_name) + form + description + argument);
   }
   if (target.unnamed)
     specs.push_back("*:" + zsh_spec_escaped(*target.unnamed) + ":" +

@@ -82,6 +82,15 @@ TEST(CompletionText, ZshSpecMarkup) {
   };
   for (const Case &c : cases)
     EXPECT_EQ(zsh_spec_escaped(c.text), c.expected) << c.text;
+  const Case names[] = {
+      {"--file-name", "--file-name"},
+      {"-?", "-?"},  // matched as written, also in exclusion lists
+      {"--x:y", "--x\\:y"},
+      {"--a[b] (c)", "--a\\[b\\]\\ \\(c\\)"},
+      {"--back\\slash", "--back\\\\slash"},
+  };
+  for (const Case &c : names)
+    EXPECT_EQ(zsh_option_name(c.text), c.expected) << c.text;
 }
 
 TEST(CompletionFacts, CommandAndFunctionNames) {
