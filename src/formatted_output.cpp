@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-std::string formatted_text(const std::string &text) {
+std::string printed_text(const std::string &text) {
   std::string out;
   out.reserve(text.size());
   for (std::string::size_type i = 0; i < text.size(); ++i) {
@@ -18,7 +18,7 @@ std::string formatted_text(const std::string &text) {
 }
 
 void output_formatted_string(const std::string &text) {
-  const std::string out = formatted_text(text);
+  const std::string out = printed_text(text);
   std::fwrite(out.data(), 1, out.size(), stdout);
   std::putchar('\n');
   std::fflush(stdout);

@@ -47,7 +47,7 @@ std::vector<std::string> offered_values(const quorrel_option &opt) {
   if (!opt.accepted_values)
     return values;
   for (const std::string &written : *opt.accepted_values) {
-    std::string value = formatted_text(written);
+    std::string value = printed_text(written);
     if (!holds_control(value) && std::find(values.begin(), values.end(), value) == values.end())
       values.push_back(value);
   }
@@ -57,7 +57,7 @@ std::vector<std::string> offered_values(const quorrel_option &opt) {
 std::string offered_description(const quorrel_option &opt) {
   std::string line;
   bool blank = false;
-  for (char c : formatted_text(opt.description ? *opt.description : "")) {
+  for (char c : printed_text(opt.description ? *opt.description : "")) {
     if (c == ' ' || is_control(static_cast<unsigned char>(c))) {
       blank = !line.empty();
       continue;
