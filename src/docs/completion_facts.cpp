@@ -37,7 +37,7 @@ ArgumentOffer argument_offer(const quorrel_option &opt) {
     return ArgumentOffer::nothing;
   if (opt.accepted_values)
     return ArgumentOffer::values;
-  return names_directory(type_text(opt)) ? ArgumentOffer::directories : ArgumentOffer::files;
+  return names_directory(argument_name(opt)) ? ArgumentOffer::directories : ArgumentOffer::files;
 }
 
 bool offered_again(const quorrel_option &opt) { return opt.multiple; }
@@ -54,10 +54,14 @@ std::vector<std::string> offered_values(const quorrel_option &opt) {
   return values;
 }
 
-std::string offered_description(const quorrel_option &opt) {
+namespace {
+
+// The text as the help prints it, on one line: every run of blanks and
+// control characters becomes one blank.
+std::string one_line(const std::string &written) {
   std::string line;
   bool blank = false;
-  for (char c : printed_text(opt.description ? *opt.description : "")) {
+  for (char c : printed_text(written)) {
     if (c == ' ' || is_control(static_cast<unsigned char>(c))) {
       blank = !line.empty();
       continue;
@@ -70,10 +74,21 @@ std::string offered_description(const quorrel_option &opt) {
   return line;
 }
 
+}  // namespace
+
+std::string offered_description(const quorrel_option &opt) {
+  return one_line(opt.description ? *opt.description : "");
+}
+
+std::string argument_name(const quorrel_option &opt) { return one_line(help_type_text(opt)); }
+
 std::vector<const quorrel_option *> excluded_options(const quorrel_option &opt) {
   std::vector<const quorrel_option *> excluded;
-  for (const quorrel_option *other : offered_options()) {
-    if (other == &opt)
+  if (!opt.group_name && !opt.mode_name)
+    return excluded;
+  for (const auto &record : quorrel_options) {
+    const quorrel_option *other = record.get();
+    if (other == &opt || other->hidden)
       continue;
     const bool same_group = opt.group_name && other->group_name && *opt.group_name == *other->group_name;
     const bool other_mode = opt.mode_name && other->mode_name && *opt.mode_name != *other->mode_name;

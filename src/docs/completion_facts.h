@@ -28,6 +28,9 @@ enum class ArgumentOffer {
 std::vector<const quorrel_option *> offered_options();
 ArgumentUse argument_use(const quorrel_option &opt);
 ArgumentOffer argument_offer(const quorrel_option &opt);
+// What the help calls the argument (the type text), on one line as for the
+// description.
+std::string argument_name(const quorrel_option &opt);
 // Offered again after it was given: the option may occur several times.
 bool offered_again(const quorrel_option &opt);
 // The accepted values as the program compares them (escapes decoded), in the

@@ -9,7 +9,6 @@
 
 #include "docs/completion_facts.h"
 #include "docs/completion_scripts.h"
-#include "gen/option_facts.h"
 
 namespace {
 
@@ -39,7 +38,7 @@ std::string exclusion_list(const quorrel_option &opt) {
 
 // ":message:action" for the argument; "::" when it may be left out.
 std::string argument_spec(const quorrel_option &opt, const std::string &values_array) {
-  const std::string message = zsh_spec_escaped(type_text(opt));
+  const std::string message = zsh_spec_escaped(argument_name(opt));
   std::string action;
   switch (argument_offer(opt)) {
     case ArgumentOffer::files: action = "_files"; break;

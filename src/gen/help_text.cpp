@@ -36,7 +36,7 @@ std::string::size_type description_column() {
   for (const auto &opt : quorrel_options) {
     std::string::size_type width = 8 + opt->long_name->size() + 2;
     if (takes_argument(*opt))
-      width += type_text(*opt).size() + (opt->arg_optional ? 3 : 1);
+      width += help_type_text(*opt).size() + (opt->arg_optional ? 3 : 1);
     if (width > column)
       column = width;
   }
@@ -57,7 +57,7 @@ std::string option_column(const quorrel_option &opt) {
   if (takes_argument(opt)) {
     if (opt.arg_optional)
       column += "[";
-    column += "=" + type_text(opt);
+    column += "=" + help_type_text(opt);
     if (opt.arg_optional)
       column += "]";
   }
@@ -237,7 +237,7 @@ void CmdlineParserCreator::generate_option_usage_string(const quorrel_option &op
   if (!opt.required)
     stream << '[';
   if (takes_argument(opt)) {
-    const std::string type = type_text(opt);
+    const std::string type = help_type_text(opt);
     if (opt.short_name)
       stream << '-' << opt.short_name << type << '|';
     stream << "--" << *opt.long_name << '=' << type;

@@ -9,9 +9,10 @@
 const std::string &var_of(const quorrel_option &opt);
 // The option takes an argument that is stored as a value (not a flag).
 bool takes_argument(const quorrel_option &opt);
-// What help and usage show for the argument: the typestr, else the type name.
-std::string type_text(const quorrel_option &opt);
 // "ARG_STRING" and the like.
 const char *type_constant_of(const quorrel_option &opt);
 // "<parser>_<var>_values" for an option with accepted values, else "0".
 std::string values_array_name(const std::string &parser, const quorrel_option &opt);
+// What help and usage show for the argument: the typestr, else the type
+// name ("STRING", "INT", ...); empty for options without one.
+std::string help_type_text(const quorrel_option &opt);
