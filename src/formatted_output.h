@@ -3,6 +3,11 @@
 
 #include <string>
 
-// Writes the text to standard output with backslash-n as a line break and
-// backslash-quote as a quote, then a line break, and flushes.
+// What the generated program prints with "%s" for a text that the generator
+// writes into a string literal: backslash-n becomes a line break and
+// backslash-quote a quote.
+std::string printed_text(const std::string &text);
+
+// Writes printed_text of the text to standard output, then a line break,
+// and flushes.
 void output_formatted_string(const std::string &text);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cmdline.h"
+#include "docs/completion_scripts.h"
 #include "gen/cmdline_parser_creator.h"
 #include "lang/frontend.h"
 #include "model/globals.h"
@@ -153,7 +154,14 @@ int quorrel_run(int argc, char **argv) {
 
   const bool show_any_help =
       args_info.show_help_given || args_info.show_full_help_given || args_info.show_detailed_help_given;
-  if (show_any_help || args_info.show_version_given) {
+  if (args_info.show_completion_given && !completion_shell_known(args_info.show_completion_arg)) {
+    std::fprintf(stderr,
+                 "quorrel: unknown shell \"%s\" for --show-completion; it writes scripts for "
+                 "bash, zsh and fish\n",
+                 args_info.show_completion_arg);
+    return 1;
+  }
+  if (show_any_help || args_info.show_version_given || args_info.show_completion_given) {
     if (!quorrel_package) {
       std::fprintf(stderr, "package not defined; please specify it with --set-package\n");
       return 1;
@@ -168,6 +176,9 @@ int quorrel_run(int argc, char **argv) {
     show_version();
   else if (show_any_help)
     show_help(generator, args_info.show_full_help_given, args_info.show_detailed_help_given);
+  else if (args_info.show_completion_given)
+    show_completion(args_info.show_completion_arg,
+                    generator_settings(args_info, no_options, "").unnamed_options);
   else if (generator.generate() != 0)
     return 1;
   return 0;

@@ -21,14 +21,6 @@ namespace {
 // lies further right than this.
 const std::string::size_type MAX_DESC_COLUMN = 32;
 
-// What help and usage show for the argument: the typestr, else the type name.
-std::string type_text(const quorrel_option &opt) {
-  if (opt.typestr)
-    return *opt.typestr;
-  const char *name = arg_names[opt.arg_type];
-  return name ? name : "";
-}
-
 std::string wrapped(unsigned from_column, unsigned second_indent, const std::string &text) {
   std::string out;
   wrap_cstr(out, from_column, second_indent, text);
@@ -44,7 +36,7 @@ std::string::size_type description_column() {
   for (const auto &opt : quorrel_options) {
     std::string::size_type width = 8 + opt->long_name->size() + 2;
     if (takes_argument(*opt))
-      width += type_text(*opt).size() + (opt->arg_optional ? 3 : 1);
+      width += help_type_text(*opt).size() + (opt->arg_optional ? 3 : 1);
     if (width > column)
       column = width;
   }
@@ -65,7 +57,7 @@ std::string option_column(const quorrel_option &opt) {
   if (takes_argument(opt)) {
     if (opt.arg_optional)
       column += "[";
-    column += "=" + type_text(opt);
+    column += "=" + help_type_text(opt);
     if (opt.arg_optional)
       column += "]";
   }
@@ -245,7 +237,7 @@ void CmdlineParserCreator::generate_option_usage_string(const quorrel_option &op
   if (!opt.required)
     stream << '[';
   if (takes_argument(opt)) {
-    const std::string type = type_text(opt);
+    const std::string type = help_type_text(opt);
     if (opt.short_name)
       stream << '-' << opt.short_name << type << '|';
     stream << "--" << *opt.long_name << '=' << type;

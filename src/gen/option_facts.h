@@ -13,3 +13,6 @@ bool takes_argument(const quorrel_option &opt);
 const char *type_constant_of(const quorrel_option &opt);
 // "<parser>_<var>_values" for an option with accepted values, else "0".
 std::string values_array_name(const std::string &parser, const quorrel_option &opt);
+// What help and usage show for the argument: the typestr, else the type
+// name ("STRING", "INT", ...); empty for options without one.
+std::string help_type_text(const quorrel_option &opt);

@@ -1,0 +1,230 @@
+// The bash completion script: the option tables as bash arrays, then a fixed
+// function body that reads the words before the cursor and offers what may
+// follow. Word lists are never expanded by the shell (no compgen -W): every
+// candidate is compared with the typed prefix as a literal string.
+#include <ostream>
+#include <vector>
+
+#include "docs/completion_facts.h"
+#include "docs/completion_scripts.h"
+
+namespace {
+
+// Reads the tables written before it: longs, shorts, uses (n none,
+// r required, o optional), offers (n nothing, f files, d directories,
+// v values), again (1 for options that may repeat), values with vfirst and
+// vcount per option, and unnamed (f, d, or empty when none are accepted).
+const char *const bash_body = R"BODY(
+  # The words up to the cursor; "--name=value" is one word again where the
+  # shell split it at '='.
+  local -a words=()
+  local i j m k w c name cur rl strip=0 joined=0
+  for ((i = 0; i <= COMP_CWORD && i < ${#COMP_WORDS[@]}; i++)); do
+    w=${COMP_WORDS[i]}
+    joined=0
+    if ((${#words[@]} > 1)) && [[ $w == = && ${words[${#words[@]}-1]} == --* && ${words[${#words[@]}-1]} != *=* ]]; then
+      words[${#words[@]}-1]+='='
+      joined=1
+      if ((i < COMP_CWORD)); then
+        ((i++))
+        words[${#words[@]}-1]+=${COMP_WORDS[i]}
+        ((i == COMP_CWORD)) && joined=2
+      fi
+    else
+      words+=("$w")
+    fi
+  done
+  cur=${words[${#words[@]}-1]}
+  rl=${COMP_WORDS[COMP_CWORD]}
+  ((joined == 1)) && rl=
+  strip=$((${#cur} - ${#rl}))
+
+  # Which options the earlier words gave, and whether the word at the cursor
+  # is the argument of one of them.
+  local -a given=()
+  local pending=-1 ended=0 n=${#words[@]}
+  for ((i = 1; i < n - 1; i++)); do
+    w=${words[i]}
+    if ((pending >= 0)); then
+      pending=-1
+    elif ((ended)) || [[ $w != -?* ]]; then
+      :
+    elif [[ $w == -- ]]; then
+      ended=1
+    elif [[ $w == --* ]]; then
+      name=${w#--}
+      name=${name%%=*}
+      k=-1
+      for ((j = 0; j < ${#longs[@]}; j++)); do
+        if [[ ${longs[j]} == "$name" ]]; then k=$j; break; fi
+        if [[ ${longs[j]} == "$name"* ]]; then
+          if ((k == -1)); then k=$j; else k=-2; fi
+        fi
+      done
+      if ((k >= 0)); then
+        given[k]=1
+        [[ ${uses[k]} == r && $w != *=* ]] && pending=$k
+      fi
+    else
+      for ((j = 1; j < ${#w}; j++)); do
+        c=${w:j:1}
+        k=-1
+        for ((m = 0; m < ${#shorts[@]}; m++)); do
+          if [[ ${shorts[m]} == "$c" ]]; then k=$m; break; fi
+        done
+        ((k < 0)) && break
+        given[k]=1
+        if [[ ${uses[k]} != n ]]; then
+          [[ ${uses[k]} == r && $((j + 1)) -eq ${#w} ]] && pending=$k
+          break
+        fi
+      done
+    fi
+  done
+
+  # The argument of which option is completed (arg), after which text
+  # (prefix, kept as typed), from which typed part (text).
+  local arg=-1 prefix= text=$cur offer=
+  local -a out=()
+  if ((pending >= 0)); then
+    arg=$pending
+  elif ((!ended)) && [[ $cur == --*=* ]]; then
+    name=${cur#--}
+    name=${name%%=*}
+    k=-1
+    for ((j = 0; j < ${#longs[@]}; j++)); do
+      if [[ ${longs[j]} == "$name" ]]; then k=$j; break; fi
+      if [[ ${longs[j]} == "$name"* ]]; then
+        if ((k == -1)); then k=$j; else k=-2; fi
+      fi
+    done
+    ((k < 0)) && return 0
+    [[ ${uses[k]} == n ]] && return 0
+    arg=$k
+    prefix=${cur%%=*}=
+    text=${cur#*=}
+  elif ((!ended)) && [[ $cur == -[!-]?* ]]; then
+    for ((j = 1; j < ${#cur}; j++)); do
+      c=${cur:j:1}
+      k=-1
+      for ((m = 0; m < ${#shorts[@]}; m++)); do
+        if [[ ${shorts[m]} == "$c" ]]; then k=$m; break; fi
+      done
+      ((k < 0)) && return 0
+      if [[ ${uses[k]} != n ]]; then
+        arg=$k
+        prefix=${cur:0:j+1}
+        text=${cur:j+1}
+        break
+      fi
+    done
+    ((arg < 0)) && return 0
+  fi
+
+  if ((arg >= 0)); then
+    offer=${offers[arg]}
+  elif ((!ended)) && [[ $cur == -* || ( -z $cur && -z $unnamed ) ]]; then
+    for ((k = 0; k < ${#longs[@]}; k++)); do
+      [[ -n ${given[k]-} && ${again[k]} == 0 ]] && continue
+      if [[ $cur != --* && -n ${shorts[k]} && -${shorts[k]} == "$cur"* ]]; then
+        out+=("-${shorts[k]}")
+      fi
+      [[ --${longs[k]} == "$cur"* ]] && out+=("--${longs[k]}")
+    done
+  else
+    offer=$unnamed
+  fi
+
+  case $offer in
+    v)
+      for ((j = vfirst[arg]; j < vfirst[arg] + vcount[arg]; j++)); do
+        [[ ${values[j]} == "$text"* ]] && out+=("$prefix${values[j]}")
+      done
+      ;;
+    f) while IFS= read -r w; do out+=("$prefix$w"); done < <(compgen -f -- "$text") ;;
+    d) while IFS= read -r w; do out+=("$prefix$w"); done < <(compgen -d -- "$text") ;;
+  esac
+  # Values and file names are inserted quoted, as file names are.
+  [[ -n $offer ]] && compopt -o filenames 2>/dev/null
+  COMPREPLY=()
+  for w in "${out[@]}"; do
+    COMPREPLY+=("${w:strip}")
+  done
+  return 0
+)BODY";
+
+void write_array(std::ostream &out, const char *name, const std::vector<std::string> &items,
+                 bool quote) {
+  out << "  local -a " << name << "=(";
+  for (std::size_t i = 0; i < items.size(); ++i)
+    out << (i ? " " : "") << (quote ? bash_quoted(items[i]) : items[i]);
+  out << ")\n";
+}
+
+const char *offer_letter(ArgumentOffer offer) {
+  switch (offer) {
+    case ArgumentOffer::files: return "f";
+    case ArgumentOffer::directories: return "d";
+    case ArgumentOffer::values: return "v";
+    case ArgumentOffer::nothing: break;
+  }
+  return "n";
+}
+
+const char *use_letter(ArgumentUse use) {
+  switch (use) {
+    case ArgumentUse::required: return "r";
+    case ArgumentUse::optional: return "o";
+    case ArgumentUse::none: break;
+  }
+  return "n";
+}
+
+}  // namespace
+
+std::string bash_quoted(const std::string &text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\0')
+      break;
+    if (c == '\'')
+      out += "'\\''";
+    else
+      out += c;
+  }
+  return out + "'";
+}
+
+void write_bash_completion(std::ostream &out, const CompletionTarget &target) {
+  const std::string function = "_quorrel_complete_" + completion_function_stem(target.command);
+  std::vector<std::string> longs, shorts, uses, offers, again, values, vfirst, vcount;
+  for (const quorrel_option *opt : offered_options()) {
+    longs.push_back(*opt->long_name);
+    shorts.push_back(opt->short_name ? std::string(1, opt->short_name) : "");
+    uses.push_back(use_letter(argument_use(*opt)));
+    offers.push_back(offer_letter(argument_offer(*opt)));
+    again.push_back(offered_again(*opt) ? "1" : "0");
+    const std::vector<std::string> own = offered_values(*opt);
+    vfirst.push_back(std::to_string(values.size()));
+    vcount.push_back(std::to_string(own.size()));
+    values.insert(values.end(), own.begin(), own.end());
+  }
+
+  out << "# bash completion for " << bash_quoted(target.command)
+      << ", written by quorrel from the program's option description.\n"
+      << "# Load it with 'source FILE', or install it as\n"
+      << "# share/bash-completion/completions/" << target.command << ".\n\n";
+  out << function << "() {\n";
+  write_array(out, "longs", longs, true);
+  write_array(out, "shorts", shorts, true);
+  write_array(out, "uses", uses, false);
+  write_array(out, "offers", offers, false);
+  write_array(out, "again", again, false);
+  write_array(out, "vfirst", vfirst, false);
+  write_array(out, "vcount", vcount, false);
+  write_array(out, "values", values, true);
+  out << "  local unnamed="
+      << (target.unnamed ? offer_letter(unnamed_offer(*target.unnamed)) : "") << "\n";
+  out << bash_body << "}\n\n";
+  out << "complete -F " << function << " -- " << bash_quoted(target.command) << "\n";
+}

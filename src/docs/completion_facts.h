@@ -1,0 +1,62 @@
+// What the completion scripts offer for a description, read from the same
+// option facts the help text is built from. Every writer asks these; none
+// looks at the option records' fields for itself.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/option.h"
+
+// How an option takes its argument on the command line.
+enum class ArgumentUse {
+  none,      // no argument
+  required,  // attached or the next word
+  optional,  // only attached: -xVALUE, --name=VALUE
+};
+
+// What a completion offers for an argument.
+enum class ArgumentOffer {
+  nothing,      // a number: any text the user types
+  files,
+  directories,  // the type text names a directory
+  values,       // exactly the accepted values
+};
+
+// The options a completion offers, in help order: the hidden ones are left out.
+std::vector<const quorrel_option *> offered_options();
+ArgumentUse argument_use(const quorrel_option &opt);
+ArgumentOffer argument_offer(const quorrel_option &opt);
+// What the help calls the argument (the type text), on one line as for the
+// description.
+std::string argument_name(const quorrel_option &opt);
+// Offered again after it was given: the option may occur several times.
+bool offered_again(const quorrel_option &opt);
+// The accepted values as the program compares them (escapes decoded), in the
+// order written, duplicates dropped; a value holding a control character
+// (a line break, a tab) cannot be typed as one word and is left out.
+std::vector<std::string> offered_values(const quorrel_option &opt);
+// The description as the help prints it, on one line: every run of blanks
+// and control characters becomes one blank.
+std::string offered_description(const quorrel_option &opt);
+// The options that cannot be given together with this one: the other
+// members of its group, and every option of another mode (offered ones only).
+std::vector<const quorrel_option *> excluded_options(const quorrel_option &opt);
+
+// What is offered for the arguments without option names, when the program
+// accepts them (`unnamed` is their name in the usage line, e.g. "FILES").
+ArgumentOffer unnamed_offer(const std::string &unnamed);
+// True when a type text names a directory: it holds "dir" in any case
+// (DIR, directory, OUTDIR).
+bool names_directory(const std::string &type_text);
+
+// The command a completion is registered for: the package name with every
+// character other than an ASCII letter, digit, '.', '_', '+' or '-' (a blank,
+// a slash, a quote, any byte of a non-ASCII character) replaced by '_', and
+// a leading '-' as well; an empty name becomes "_".
+std::string completion_command_name(const std::string &package);
+// The part of the shell function names that stands for the command: the
+// command name with '.', '+' and '-' also replaced by '_'. Functions are
+// named "_quorrel_complete_<this>" so that none replaces a shell's own.
+std::string completion_function_stem(const std::string &command);

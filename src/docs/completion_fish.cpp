@@ -1,0 +1,123 @@
+// The fish completion script: one `complete` line per option. Option
+// arguments fish expands again (the -a list, the -n condition) are quoted
+// twice: each word for the expansion, then the whole as one word.
+#include <ostream>
+#include <vector>
+
+#include "docs/completion_facts.h"
+#include "docs/completion_scripts.h"
+
+namespace {
+
+std::string not_given_condition(const std::string &unused, const quorrel_option &opt) {
+  return unused + (argument_use(opt) == ArgumentUse::required ? " r " : " - ") +
+         fish_quoted(opt.short_name ? std::string(1, opt.short_name) : "") + " " +
+         fish_quoted(*opt.long_name);
+}
+
+// True while the word at the cursor is "--name=...": there the option's
+// argument is completed, and an optional one offers no files unless it names files.
+std::string attached_argument_condition(const quorrel_option &opt) {
+  const std::string name = fish_quoted("--" + *opt.long_name);
+  return "string match -q -- '*=*' (commandline -ct); and test (string split -m1 = -- (commandline -ct))[1] = " +
+         name;
+}
+
+// Checks the words before the cursor for an option; written once per script.
+const char *const unused_function = R"FISH(
+# True unless an earlier word gave the option whose short letter (or '') and
+# long name are the second and third arguments. When the first is r (the
+# option requires an argument), the word just before the cursor does not
+# count if it is the option itself, waiting for its argument.
+function @FUNCTION@
+    set -l short $argv[2]
+    set -l long $argv[3]
+    set -l words (commandline -opc)
+    set -e words[1]
+    if test "$argv[1]" = r; and set -q words[1]
+        if test "$words[-1]" = "--$long"; or begin; test -n "$short"; and test "$words[-1]" = "-$short"; end
+            set -e words[-1]
+        end
+    end
+    for w in $words
+        test "$w" = --; and break
+        if test (string split -m1 = -- $w)[1] = "--$long"
+            return 1
+        end
+        if test -n "$short"; and string match -q -- '-?*' $w; and not string match -q -- '--*' $w
+            contains -- $short (string split '' -- (string sub -s 2 -- $w)); and return 1
+        end
+    end
+    return 0
+end
+)FISH";
+
+std::string value_list(const quorrel_option &opt) {
+  std::string list;
+  for (const std::string &value : offered_values(opt))
+    list += (list.empty() ? "" : " ") + fish_quoted(value);
+  return list;
+}
+
+// What follows the option's names: how it takes its argument and what the
+// argument completes to.
+std::string argument_flags(const quorrel_option &opt) {
+  const ArgumentUse use = argument_use(opt);
+  if (use == ArgumentUse::none)
+    return "";
+  const char *takes = use == ArgumentUse::required ? " -r" : "";
+  switch (argument_offer(opt)) {
+    case ArgumentOffer::files: return std::string(takes) + " -F";
+    case ArgumentOffer::directories:
+      return std::string(takes) + " -f -a " + fish_quoted("(__fish_complete_directories)");
+    case ArgumentOffer::values: return std::string(takes) + " -f -a " + fish_quoted(value_list(opt));
+    case ArgumentOffer::nothing: break;
+  }
+  return std::string(takes) + " -f";
+}
+
+}  // namespace
+
+std::string fish_quoted(const std::string &text) {
+  std::string out = "'";
+  for (char c : text) {
+    if (c == '\0')
+      break;
+    if (c == '\\' || c == '\'')
+      out += '\\';
+    out += c;
+  }
+  return out + "'";
+}
+
+void write_fish_completion(std::ostream &out, const CompletionTarget &target) {
+  const std::string command = fish_quoted(target.command);
+  const std::string unused = "__quorrel_complete_" + completion_function_stem(target.command) + "_unused";
+  out << "# fish completion for " << command
+      << ", written by quorrel from the program's option description.\n"
+      << "# Install it as share/fish/vendor_completions.d/" << target.command
+      << ".fish, or load it with 'source FILE'.\n\n";
+  std::string function = unused_function;
+  function.replace(function.find("@FUNCTION@"), 10, unused);
+  out << function.substr(1) << "\n";
+  out << "complete -c " << command << " -e\n";
+  if (!target.unnamed)
+    out << "complete -c " << command << " -f\n";
+  else if (unnamed_offer(*target.unnamed) == ArgumentOffer::directories)
+    out << "complete -c " << command << " -f -a " << fish_quoted("(__fish_complete_directories)")
+        << "\n";
+
+  for (const quorrel_option *opt : offered_options()) {
+    out << "complete -c " << command;
+    if (opt->short_name)
+      out << " -s " << fish_quoted(std::string(1, opt->short_name));
+    out << " -l " << fish_quoted(*opt->long_name);
+    out << " -d " << fish_quoted(offered_description(*opt));
+    if (!offered_again(*opt))
+      out << " -n " << fish_quoted(not_given_condition(unused, *opt));
+    out << argument_flags(*opt) << "\n";
+    if (argument_use(*opt) == ArgumentUse::optional && argument_offer(*opt) != ArgumentOffer::files)
+      out << "complete -c " << command << " -n " << fish_quoted(attached_argument_condition(*opt))
+          << " -f\n";
+  }
+}

@@ -1,0 +1,31 @@
+#include "docs/completion_scripts.h"
+
+#include <cstdio>
+#include <sstream>
+
+#include "docs/completion_facts.h"
+#include "model/globals.h"
+
+bool completion_shell_known(const std::string &shell) {
+  return shell == "bash" || shell == "zsh" || shell == "fish";
+}
+
+void write_completion(std::ostream &out, const std::string &shell, const CompletionTarget &target) {
+  if (shell == "bash")
+    write_bash_completion(out, target);
+  else if (shell == "zsh")
+    write_zsh_completion(out, target);
+  else
+    write_fish_completion(out, target);
+}
+
+void show_completion(const std::string &shell, const std::optional<std::string> &unnamed) {
+  CompletionTarget target;
+  target.command = completion_command_name(quorrel_package ? *quorrel_package : "");
+  target.unnamed = unnamed;
+  std::ostringstream script;
+  write_completion(script, shell, target);
+  const std::string text = script.str();
+  std::fwrite(text.data(), 1, text.size(), stdout);
+  std::fflush(stdout);
+}
