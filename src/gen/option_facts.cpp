@@ -21,3 +21,18 @@ const char *type_constant_of(const quorrel_option &opt) {
 std::string values_array_name(const std::string &parser, const quorrel_option &opt) {
   return opt.accepted_values ? parser + "_" + var_of(opt) + "_values" : "0";
 }
+
+std::string help_type_text(const quorrel_option &opt) {
+  if (opt.typestr)
+    return *opt.typestr;
+  const char *name = arg_names[opt.arg_type];
+  return name ? name : "";
+}
+
+std::optional<std::string> help_default_text(const quorrel_option &opt) {
+  if (takes_argument(opt) && opt.default_value)
+    return "`" + *opt.default_value + "'";
+  if (opt.arg_type == ARG_FLAG)
+    return std::string(opt.flag_state ? "on" : "off");
+  return std::nullopt;
+}

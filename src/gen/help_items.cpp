@@ -1,0 +1,91 @@
+// Which headings, texts, option lines and details the help shows, and where.
+#include "gen/help_items.h"
+
+#include "gen/cmdline_parser_creator.h"
+#include "gen/mode_options.h"
+#include "model/globals.h"
+
+namespace {
+
+std::vector<const quorrel_option *> group_members(const std::string &group, bool show_hidden) {
+  std::vector<const quorrel_option *> members;
+  for (const auto &opt : quorrel_options)
+    if (opt->group_name && *opt->group_name == group && (!opt->hidden || show_hidden))
+      members.push_back(opt.get());
+  return members;
+}
+
+std::vector<const quorrel_option *> mode_members(const std::string &mode, bool show_hidden) {
+  std::vector<const quorrel_option *> members;
+  const ModeOptMap &modes = getModeOptMap();
+  const auto found = modes.find(mode);
+  if (found != modes.end())
+    for (const quorrel_option *opt : found->second)
+      if (!opt->hidden || show_hidden)
+        members.push_back(opt);
+  return members;
+}
+
+bool group_is_required(const std::string &group) {
+  const auto found = quorrel_groups.find(group);
+  return found != quorrel_groups.end() && found->second.required;
+}
+
+}  // namespace
+
+bool CmdlineParserCreator::help_shows_hidden(bool include_hidden, bool include_details) const {
+  return !strict_hidden && (include_details || include_hidden);
+}
+
+std::vector<HelpItem> CmdlineParserCreator::help_items(bool include_hidden,
+                                                       bool include_details) const {
+  const bool show_hidden = help_shows_hidden(include_hidden, include_details);
+  std::vector<HelpItem> items;
+  const std::string *last_section = nullptr;
+  const std::string *last_group = nullptr;
+  const std::string *last_mode = nullptr;
+  bool option_written = false;
+
+  for (const auto &record : quorrel_options) {
+    const quorrel_option &opt = *record;
+    const bool visible = !opt.hidden || show_hidden;
+    auto add = [&](HelpItem::Kind kind, const std::string &text) -> HelpItem & {
+      items.push_back(HelpItem{kind, &opt, text, std::nullopt, false, false, {}});
+      return items.back();
+    };
+
+    // A section is announced by a visible option, or by an option with text.
+    if (opt.section && (!last_section || *last_section != *opt.section) &&
+        (visible || opt.text_before || opt.text_after)) {
+      HelpItem &item = add(HelpItem::Kind::section, *opt.section);
+      item.desc = opt.section_desc;
+      item.after_option = option_written;
+      last_section = &*opt.section;
+    }
+    // Group and mode headings come with their first option, visible or not.
+    if (opt.group_name && (!last_group || *last_group != *opt.group_name)) {
+      HelpItem &item = add(HelpItem::Kind::group, *opt.group_name);
+      item.desc = opt.group_desc;
+      item.required_group = group_is_required(*opt.group_name);
+      item.members = group_members(*opt.group_name, show_hidden);
+      last_group = &*opt.group_name;
+    }
+    if (opt.mode_name && (!last_mode || *last_mode != *opt.mode_name)) {
+      HelpItem &item = add(HelpItem::Kind::mode, *opt.mode_name);
+      item.desc = opt.mode_desc;
+      item.members = mode_members(*opt.mode_name, show_hidden);
+      last_mode = &*opt.mode_name;
+    }
+    if (opt.text_before)
+      add(HelpItem::Kind::text, *opt.text_before);
+    if (visible) {
+      add(HelpItem::Kind::option, *opt.long_name);
+      option_written = true;
+    }
+    if (opt.details && include_details && visible)
+      add(HelpItem::Kind::details, *opt.details);
+    if (opt.text_after)
+      add(HelpItem::Kind::text, *opt.text_after);
+  }
+  return items;
+}
