@@ -14,6 +14,7 @@ add_flex_bison_dependency(quorrel_scanner quorrel_parser)
 
 include(${PROJECT_SOURCE_DIR}/cmake/Skels.cmake)
 file(GLOB QUORREL_GENERATOR_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/gen/*.cpp)
+file(GLOB QUORREL_DOCS_SOURCES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/docs/*.cpp)
 
 set(QUORREL_CORE_SOURCES
   src/cmdline.c
@@ -39,6 +40,7 @@ set(QUORREL_CORE_SOURCES
   ${BISON_quorrel_parser_OUTPUTS}
   ${FLEX_quorrel_scanner_OUTPUTS}
   ${QUORREL_GENERATOR_SOURCES}
+  ${QUORREL_DOCS_SOURCES}
   ${QUORREL_SKEL_SOURCES})
 list(TRANSFORM QUORREL_CORE_SOURCES PREPEND ${PROJECT_SOURCE_DIR}/ REGEX "^src/")
 

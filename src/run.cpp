@@ -153,7 +153,7 @@ int quorrel_run(int argc, char **argv) {
 
   const bool show_any_help =
       args_info.show_help_given || args_info.show_full_help_given || args_info.show_detailed_help_given;
-  if (show_any_help || args_info.show_version_given) {
+  if (show_any_help || args_info.show_version_given || args_info.show_man_given) {
     if (!quorrel_package) {
       std::fprintf(stderr, "package not defined; please specify it with --set-package\n");
       return 1;
@@ -168,6 +168,8 @@ int quorrel_run(int argc, char **argv) {
     show_version();
   else if (show_any_help)
     show_help(generator, args_info.show_full_help_given, args_info.show_detailed_help_given);
+  else if (args_info.show_man_given)
+    return show_man(generator);
   else if (generator.generate() != 0)
     return 1;
   return 0;

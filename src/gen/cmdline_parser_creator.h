@@ -54,9 +54,11 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // The generated usage line and, in the long form, one line per mode, each
   // without "Usage: " and unwrapped.
   std::vector<std::string> usage_lines();
-  // What the help shows, in help order (help_items.cpp).
-  std::vector<HelpItem> help_items(bool include_hidden, bool include_details) const;
-  // Whether help_items with these switches lists hidden options.
+  // What a help shows, in help order, with or without hidden options and
+  // details (help_items.cpp).
+  std::vector<HelpItem> help_items(bool show_hidden, bool include_details) const;
+  // Whether the help asked for with these switches shows hidden options:
+  // never when they are strictly hidden.
   bool help_shows_hidden(bool include_hidden, bool include_details) const;
   // An option's description with its default, values and required marker
   // as the help line shows it, unwrapped.

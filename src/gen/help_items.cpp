@@ -37,9 +37,8 @@ bool CmdlineParserCreator::help_shows_hidden(bool include_hidden, bool include_d
   return !strict_hidden && (include_details || include_hidden);
 }
 
-std::vector<HelpItem> CmdlineParserCreator::help_items(bool include_hidden,
+std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden,
                                                        bool include_details) const {
-  const bool show_hidden = help_shows_hidden(include_hidden, include_details);
   std::vector<HelpItem> items;
   const std::string *last_section = nullptr;
   const std::string *last_group = nullptr;

@@ -132,7 +132,7 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool in
                                                                          bool include_details) {
   const std::string::size_type desc_column = description_column();
   std::vector<std::string> lines;
-  for (const HelpItem &item : help_items(include_hidden, include_details)) {
+  for (const HelpItem &item : help_items(help_shows_hidden(include_hidden, include_details), include_details)) {
     switch (item.kind) {
       case HelpItem::Kind::section:
         lines.push_back(wrapped(0, 0, (item.after_option ? "\\n" : "") + item.text + ":"));
