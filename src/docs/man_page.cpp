@@ -41,30 +41,53 @@ std::vector<std::string> text_lines(const std::string &text) {
   return lines;
 }
 
-// Writes the text's lines: a line break between lines, `paragraph` (a
-// request) where the text has an empty line. False when nothing was written.
-bool write_text(std::ostream &out, const std::string &text, const char *paragraph) {
-  const std::vector<std::string> lines = text_lines(text);
-  for (std::size_t i = 0; i < lines.size(); ++i) {
-    if (lines[i].empty()) {
-      out << paragraph << '\n';
-    } else {
-      if (i > 0 && !lines[i - 1].empty())
-        out << ".br\n";
-      out << lines[i] << '\n';
+// The page being written. It knows whether a heading was just written,
+// since a paragraph request right after one would be redundant.
+class Page {
+ public:
+  // A request or macro line of our own.
+  void request(const std::string &line) {
+    out << line << '\n';
+    after_heading = line.compare(0, 4, ".SH ") == 0 || line.compare(0, 4, ".SS ") == 0;
+  }
+  // A paragraph break, unless a heading has just begun one.
+  void paragraph(const char *macro) {
+    if (!after_heading)
+      request(macro);
+  }
+  // A text line, already escaped.
+  void text(const std::string &line) {
+    out << line << '\n';
+    after_heading = false;
+  }
+  // The text's lines: a line break between lines, `macro` where the text has
+  // an empty line. False when the text has nothing to show.
+  bool lines(const std::string &text, const char *macro) {
+    const std::vector<std::string> shown_lines = text_lines(text);
+    for (std::size_t i = 0; i < shown_lines.size(); ++i) {
+      if (shown_lines[i].empty()) {
+        paragraph(macro);
+      } else {
+        if (i > 0 && !shown_lines[i - 1].empty())
+          request(".br");
+        this->text(shown_lines[i]);
+      }
+    }
+    return !shown_lines.empty();
+  }
+  // As lines, in a new paragraph, when the text has anything to show.
+  void paragraph_of(const std::string &text, const char *macro) {
+    if (!text_lines(text).empty()) {
+      paragraph(macro);
+      lines(text, macro);
     }
   }
-  return !lines.empty();
-}
+  std::string str() const { return out.str(); }
 
-// As write_text, with `request` before the text when there is any.
-void write_paragraph(std::ostream &out, const char *request, const std::string &text,
-                     const char *paragraph) {
-  if (!text_lines(text).empty()) {
-    out << request << '\n';
-    write_text(out, text, paragraph);
-  }
-}
+ private:
+  std::ostringstream out;
+  bool after_heading = false;
+};
 
 std::string bold(const std::string &roff) { return "\\fB" + roff + "\\fR"; }
 std::string italic(const std::string &roff) { return "\\fI" + roff + "\\fR"; }
@@ -122,114 +145,112 @@ std::string upper_ascii(std::string text) {
 
 std::string quoted(const std::string &roff) { return "\"" + roff + "\""; }
 
-void write_title(std::ostream &out, const std::string &date) {
+void write_title(Page &page, const std::string &date) {
   const std::string package = shown(*quorrel_package);
-  out << ".TH " << quoted(roff_escaped(upper_ascii(package))) << " 1 " << quoted(date) << ' '
-      << quoted(roff_escaped(package + " " + shown(*quorrel_version))) << ' '
-      << quoted("User Commands") << '\n';
+  page.request(".TH " + quoted(roff_escaped(upper_ascii(package))) + " 1 " + quoted(date) + " " +
+               quoted(roff_escaped(package + " " + shown(*quorrel_version))) + " " +
+               quoted("User Commands"));
   // Option names and code are no words to hyphenate.
-  out << ".nh\n";
-  out << ".SH NAME\n" << roff_escaped(package);
+  page.request(".nh");
+  page.request(".SH NAME");
   const std::string sentence = quorrel_purpose ? first_sentence(*quorrel_purpose) : "";
-  if (!sentence.empty())
-    out << " \\- " << roff_escaped(sentence);
-  out << '\n';
+  page.text(roff_escaped(package) + (sentence.empty() ? "" : " \\- " + roff_escaped(sentence)));
 }
 
-void write_synopsis(std::ostream &out, CmdlineParserCreator &generator) {
-  out << ".SH SYNOPSIS\n";
+void write_synopsis(Page &page, CmdlineParserCreator &generator) {
+  page.request(".SH SYNOPSIS");
+  // Spread over the line, usage items would leave wide gaps.
+  page.request(".ad l");
   if (quorrel_usage && !text_lines(*quorrel_usage).empty()) {
-    write_text(out, *quorrel_usage, ".br");
-    return;
+    page.lines(*quorrel_usage, ".br");
+  } else {
+    bool first = true;
+    for (const std::string &line : generator.usage_lines()) {
+      if (!first)
+        page.request(".br");
+      page.text(roff_escaped(shown(line)));
+      first = false;
+    }
   }
-  bool first = true;
-  for (const std::string &line : generator.usage_lines()) {
-    if (!first)
-      out << ".br\n";
-    out << roff_escaped(shown(line)) << '\n';
-    first = false;
-  }
+  page.request(".ad b");
 }
 
-void write_description(std::ostream &out) {
+void write_description(Page &page) {
   const bool purpose = quorrel_purpose && !text_lines(*quorrel_purpose).empty();
   const bool description = quorrel_description && !text_lines(*quorrel_description).empty();
   if (!purpose && !description)
     return;
-  out << ".SH DESCRIPTION\n";
+  page.request(".SH DESCRIPTION");
   if (purpose)
-    write_text(out, *quorrel_purpose, ".PP");
-  if (description) {
-    if (purpose)
-      out << ".PP\n";
-    write_text(out, *quorrel_description, ".PP");
-  }
+    page.lines(*quorrel_purpose, ".PP");
+  if (description)
+    page.paragraph_of(*quorrel_description, ".PP");
 }
 
 // A group or mode heading: the kind, the name in bold and what the help
 // leaves unsaid (which options, how many of them), then its description.
-void write_heading(std::ostream &out, const HelpItem &item) {
+void write_heading(Page &page, const HelpItem &item) {
   const std::string name = bold(roff_escaped(shown(item.text)));
-  const std::string members =
-      item.members.empty() ? "its options" : option_list(item.members);
-  out << ".PP\n";
+  const std::string members = item.members.empty() ? "its options" : option_list(item.members);
+  page.paragraph(".PP");
   if (item.kind == HelpItem::Kind::group)
-    out << "Group " << name << " ("
-        << (item.required_group ? "exactly one of " : "at most one of ") << members << ")\n";
+    page.text("Group " + name + " (" +
+              (item.required_group ? "exactly one of " : "at most one of ") + members + ")");
   else
-    out << "Mode " << name << " (" << members << ")\n";
+    page.text("Mode " + name + " (" + members + ")");
   if (item.desc && !text_lines(*item.desc).empty()) {
-    out << ".br\n";
-    write_text(out, *item.desc, ".br");
+    page.request(".br");
+    page.lines(*item.desc, ".br");
   }
 }
 
-void write_options(std::ostream &out, CmdlineParserCreator &generator) {
+void write_options(Page &page, CmdlineParserCreator &generator) {
   const std::vector<HelpItem> items = generator.help_items(false, true);
   if (items.empty())
     return;
-  out << ".SH OPTIONS\n";
+  page.request(".SH OPTIONS");
   for (const HelpItem &item : items) {
     switch (item.kind) {
       case HelpItem::Kind::section:
-        out << ".SS " << quoted(roff_escaped(shown(item.text))) << '\n';
+        page.request(".SS " + quoted(roff_escaped(shown(item.text))));
         if (item.desc)
-          write_text(out, *item.desc, ".PP");
+          page.lines(*item.desc, ".PP");
         break;
       case HelpItem::Kind::group:
       case HelpItem::Kind::mode:
-        write_heading(out, item);
+        write_heading(page, item);
         break;
       case HelpItem::Kind::text:
-        write_paragraph(out, ".PP", item.text, ".PP");
+        page.paragraph_of(item.text, ".PP");
         break;
       case HelpItem::Kind::option:
-        out << ".TP\n" << option_tag(*item.option) << '\n';
-        if (!write_text(out, generator.help_description(*item.option), ".sp"))
-          out << "\\&\n";
+        page.request(".TP");
+        page.text(option_tag(*item.option));
+        if (!page.lines(generator.help_description(*item.option), ".sp"))
+          page.text("\\&");
         break;
       case HelpItem::Kind::details:
-        write_paragraph(out, ".sp", item.text, ".sp");
+        page.paragraph_of(item.text, ".sp");
         break;
     }
   }
 }
 
-void write_version(std::ostream &out) {
-  out << ".SH VERSION\n"
-      << roff_escaped(shown(*quorrel_package + " " + *quorrel_version)) << '\n';
+void write_version(Page &page) {
+  page.request(".SH VERSION");
+  page.text(roff_escaped(shown(*quorrel_package + " " + *quorrel_version)));
   if (quorrel_versiontext)
-    write_paragraph(out, ".PP", *quorrel_versiontext, ".PP");
+    page.paragraph_of(*quorrel_versiontext, ".PP");
 }
 
 }  // namespace
 
 std::string man_page(CmdlineParserCreator &generator, const std::string &date) {
-  std::ostringstream out;
-  write_title(out, date);
-  write_synopsis(out, generator);
-  write_description(out);
-  write_options(out, generator);
-  write_version(out);
-  return out.str();
+  Page page;
+  write_title(page, date);
+  write_synopsis(page, generator);
+  write_description(page);
+  write_options(page, generator);
+  write_version(page);
+  return page.str();
 }
