@@ -68,7 +68,8 @@ class Page {
       if (shown_lines[i].empty()) {
         paragraph(macro);
       } else {
-        if (i > 0 && !shown_lines[i - 1].empty())
+        // A line that starts with a blank breaks the line by itself.
+        if (i > 0 && !shown_lines[i - 1].empty() && shown_lines[i].front() != ' ')
           request(".br");
         this->text(shown_lines[i]);
       }
