@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "cmdline.h"
 #include "gen/cmdline_parser_creator.h"
@@ -9,6 +10,7 @@
 #include "model/globals.h"
 #include "model_completion.h"
 #include "notices.h"
+#include "option_spellings.h"
 #include "show_modes.h"
 
 namespace {
@@ -50,7 +52,8 @@ bool apply_args_statement(quorrel_args_info &args_info) {
   params.override = 1;
   params.initialize = 0;
   params.check_required = 0;
-  if (cmdline_parser_string_ext(current_args->c_str(), &args_info, "quorrel", &params) != 0) {
+  const std::string args_text = with_known_spellings(*current_args);
+  if (cmdline_parser_string_ext(args_text.c_str(), &args_info, "quorrel", &params) != 0) {
     std::fprintf(stderr, "Error in the args specification of the input_file.\n");
     return false;
   }
@@ -110,7 +113,13 @@ int quorrel_run(int argc, char **argv) {
   RunResources resources;
   quorrel_args_info &args_info = resources.args_info;
 
-  if (cmdline_parser(argc, argv, &args_info) != 0) {
+  std::vector<std::string> words =
+      with_known_spellings(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
+  std::vector<char *> spelled_argv{argc > 0 ? argv[0] : nullptr};
+  for (std::string &word : words)
+    spelled_argv.push_back(&word[0]);
+  spelled_argv.push_back(nullptr);
+  if (cmdline_parser(static_cast<int>(spelled_argv.size() - 1), spelled_argv.data(), &args_info) != 0) {
     std::fprintf(stderr, "Run quorrel --help to see the list of options.\n");
     return 1;
   }

@@ -1,0 +1,17 @@
+// The tool's option --unamed-opts also answers to its correct spelling,
+// --unnamed-opts. The tool's parser knows one name per option, and a second
+// long name starting with "un" would make today's --u and --un ambiguous,
+// so the spelling is mapped before the parser sees the words: an option word
+// --unn... that abbreviates --unnamed-opts (or is it) becomes --unamed-opts,
+// with its "=VALUE" kept. Words after "--", and words taken as the argument
+// of the option before them, are left alone.
+#pragma once
+
+#include <string>
+#include <vector>
+
+// The command-line words after the program name.
+std::vector<std::string> with_known_spellings(const std::vector<std::string> &words);
+// The text of an args statement, whose words are separated by blanks and
+// tabs; the separators are kept as they are.
+std::string with_known_spellings(const std::string &args_text);
