@@ -122,6 +122,14 @@ std::vector<std::string> with_known_spellings(const std::vector<std::string> &wo
   return mapped;
 }
 
+SpelledCommandLine::SpelledCommandLine(int argc, char **argv)
+    : words(with_known_spellings(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc))) {
+  pointers.push_back(argc > 0 ? argv[0] : nullptr);
+  for (std::string &word : words)
+    pointers.push_back(&word[0]);
+  pointers.push_back(nullptr);
+}
+
 std::string with_known_spellings(const std::string &args_text) {
   // The words, each followed by the blanks and tabs after it.
   std::vector<std::string> words;

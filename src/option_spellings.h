@@ -12,6 +12,18 @@
 
 // The command-line words after the program name.
 std::vector<std::string> with_known_spellings(const std::vector<std::string> &words);
+
+// A copy of argc/argv with the known spellings, for the tool's parser.
+class SpelledCommandLine {
+ public:
+  SpelledCommandLine(int argc, char **argv);
+  int argc() const { return static_cast<int>(pointers.size()) - 1; }
+  char **argv() { return pointers.data(); }
+
+ private:
+  std::vector<std::string> words;
+  std::vector<char *> pointers;  // the program name, the words, a null
+};
 // The text of an args statement, whose words are separated by blanks and
 // tabs; the separators are kept as they are.
 std::string with_known_spellings(const std::string &args_text);

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 #include <string>
-#include <vector>
 
 #include "cmdline.h"
 #include "gen/cmdline_parser_creator.h"
@@ -113,13 +112,8 @@ int quorrel_run(int argc, char **argv) {
   RunResources resources;
   quorrel_args_info &args_info = resources.args_info;
 
-  std::vector<std::string> words =
-      with_known_spellings(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc));
-  std::vector<char *> spelled_argv{argc > 0 ? argv[0] : nullptr};
-  for (std::string &word : words)
-    spelled_argv.push_back(&word[0]);
-  spelled_argv.push_back(nullptr);
-  if (cmdline_parser(static_cast<int>(spelled_argv.size() - 1), spelled_argv.data(), &args_info) != 0) {
+  SpelledCommandLine spelled(argc, argv);
+  if (cmdline_parser(spelled.argc(), spelled.argv(), &args_info) != 0) {
     std::fprintf(stderr, "Run quorrel --help to see the list of options.\n");
     return 1;
   }
