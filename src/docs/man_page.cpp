@@ -192,7 +192,8 @@ void write_description(Page &page) {
 // leaves unsaid (which options, how many of them), then its description.
 void write_heading(Page &page, const HelpItem &item) {
   const std::string name = bold(roff_escaped(shown(item.text)));
-  const std::string members = item.members.empty() ? "its options" : option_list(item.members);
+  const std::string members =
+      item.members->empty() ? "its options" : option_list(*item.members);
   page.paragraph(".PP");
   if (item.kind == HelpItem::Kind::group)
     page.text("Group " + name + " (" +

@@ -1,29 +1,35 @@
 // Which headings, texts, option lines and details the help shows, and where.
 #include "gen/help_items.h"
 
+#include <map>
+
 #include "gen/cmdline_parser_creator.h"
-#include "gen/mode_options.h"
 #include "model/globals.h"
 
 namespace {
 
-std::vector<const quorrel_option *> group_members(const std::string &group, bool show_hidden) {
-  std::vector<const quorrel_option *> members;
-  for (const auto &opt : quorrel_options)
-    if (opt->group_name && *opt->group_name == group && (!opt->hidden || show_hidden))
-      members.push_back(opt.get());
+using Members = std::shared_ptr<const std::vector<const quorrel_option *>>;
+
+// Group or mode name to the options of it that the list shows, in list
+// order, from one walk over the options.
+std::map<std::string, Members> members_by_name(bool show_hidden, bool of_groups) {
+  std::map<std::string, std::vector<const quorrel_option *>> lists;
+  for (const auto &opt : quorrel_options) {
+    const opt_text &name = of_groups ? opt->group_name : opt->mode_name;
+    if (name && (!opt->hidden || show_hidden))
+      lists[*name].push_back(opt.get());
+  }
+  std::map<std::string, Members> members;
+  for (auto &list : lists)
+    members[list.first] = std::make_shared<const std::vector<const quorrel_option *>>(
+        std::move(list.second));
   return members;
 }
 
-std::vector<const quorrel_option *> mode_members(const std::string &mode, bool show_hidden) {
-  std::vector<const quorrel_option *> members;
-  const ModeOptMap &modes = getModeOptMap();
-  const auto found = modes.find(mode);
-  if (found != modes.end())
-    for (const quorrel_option *opt : found->second)
-      if (!opt->hidden || show_hidden)
-        members.push_back(opt);
-  return members;
+Members members_of(const std::map<std::string, Members> &members, const std::string &name) {
+  const auto found = members.find(name);
+  return found != members.end() ? found->second
+                                : std::make_shared<const std::vector<const quorrel_option *>>();
 }
 
 bool group_is_required(const std::string &group) {
@@ -39,6 +45,8 @@ bool CmdlineParserCreator::help_shows_hidden(bool include_hidden, bool include_d
 
 std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden,
                                                        bool include_details) const {
+  const std::map<std::string, Members> group_members = members_by_name(show_hidden, true);
+  const std::map<std::string, Members> mode_members = members_by_name(show_hidden, false);
   std::vector<HelpItem> items;
   const std::string *last_section = nullptr;
   const std::string *last_group = nullptr;
@@ -49,7 +57,7 @@ std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden,
     const quorrel_option &opt = *record;
     const bool visible = !opt.hidden || show_hidden;
     auto add = [&](HelpItem::Kind kind, const std::string &text) -> HelpItem & {
-      items.push_back(HelpItem{kind, &opt, text, std::nullopt, false, false, {}});
+      items.push_back(HelpItem{kind, &opt, text, std::nullopt, false, false, nullptr});
       return items.back();
     };
 
@@ -66,13 +74,13 @@ std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden,
       HelpItem &item = add(HelpItem::Kind::group, *opt.group_name);
       item.desc = opt.group_desc;
       item.required_group = group_is_required(*opt.group_name);
-      item.members = group_members(*opt.group_name, show_hidden);
+      item.members = members_of(group_members, *opt.group_name);
       last_group = &*opt.group_name;
     }
     if (opt.mode_name && (!last_mode || *last_mode != *opt.mode_name)) {
       HelpItem &item = add(HelpItem::Kind::mode, *opt.mode_name);
       item.desc = opt.mode_desc;
-      item.members = mode_members(*opt.mode_name, show_hidden);
+      item.members = members_of(mode_members, *opt.mode_name);
       last_mode = &*opt.mode_name;
     }
     if (opt.text_before)

@@ -3,6 +3,7 @@
 // comes from. The help lines and the manual page are both built from them.
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@ struct HelpItem {
   bool after_option = false;
   // A group of which one option must be given.
   bool required_group = false;
-  // A group's or mode's options that the list shows, in list order.
-  std::vector<const quorrel_option *> members;
+  // A group's or mode's options that the list shows, in list order; shared
+  // by the headings of the same group or mode.
+  std::shared_ptr<const std::vector<const quorrel_option *>> members;
 };
