@@ -29,7 +29,10 @@ for description in "$work"/*.qrl; do
     SOURCE_DATE_EPOCH=0 "$tool" -i "$description" --set-package=prog --set-version=1 \
       --show-man > "$page" 2>/dev/null || continue
   pages=$((pages + 1))
-  findings=$(mandoc -Tlint -W warning "$page" 2>&1; groff -man -ww -z "$page" 2>&1) || true
+  # groff checks for the terminal, where man shows the page: the PostScript
+  # device has no glyphs for most scripts (Cyrillic, CJK, U+FFFD) and would
+  # warn about any such text.
+  findings=$(mandoc -Tlint -W warning "$page" 2>&1; groff -man -ww -z -Tutf8 "$page" 2>&1) || true
   if [ -n "$findings" ]; then
     failed=$((failed + 1))
     echo "$(basename "$description"):"
