@@ -23,6 +23,7 @@ set(QUORREL_CORE_SOURCES
   src/notices.cpp
   src/auto_options.cpp
   src/model_completion.cpp
+  src/option_spellings.cpp
   src/run.cpp
   src/show_modes.cpp
   src/model/argsdef.cpp

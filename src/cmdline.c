@@ -76,6 +76,7 @@ const char *quorrel_args_info_detailed_help[] = {
   "      --show-full-help          show the output of --full-help (i.e., including\n                                  hidden options) instead of generating code",
   "      --show-detailed-help      show the output of --detailed-help (i.e.,\n                                  including details and hidden options) instead\n                                  of generating code",
   "      --show-version            show the output of --version instead of\n                                  generating code",
+  "      --show-man                show a manual page for the described program\n                                  instead of generating code",
   "      --show-completion=SHELL   show a completion script for the described\n                                  program in the shell SHELL (bash, zsh or\n                                  fish) instead of generating code",
   "\nPlease refer to the info manual for further explanations.",
     0
@@ -122,10 +123,11 @@ init_help_array(void)
   quorrel_args_info_help[35] = quorrel_args_info_detailed_help[41];
   quorrel_args_info_help[36] = quorrel_args_info_detailed_help[42];
   quorrel_args_info_help[37] = quorrel_args_info_detailed_help[43];
-  quorrel_args_info_help[38] = 0; 
+  quorrel_args_info_help[38] = quorrel_args_info_detailed_help[44];
+  quorrel_args_info_help[39] = 0; 
 }
 
-const char *quorrel_args_info_help[39];
+const char *quorrel_args_info_help[40];
 
 typedef enum {ARG_NO
   , ARG_FLAG
@@ -201,6 +203,7 @@ void clear_given (struct quorrel_args_info *args_info)
   args_info->show_full_help_given = 0 ;
   args_info->show_detailed_help_given = 0 ;
   args_info->show_version_given = 0 ;
+  args_info->show_man_given = 0 ;
   args_info->show_completion_given = 0 ;
 }
 
@@ -275,7 +278,8 @@ void init_args_info(struct quorrel_args_info *args_info)
   args_info->show_full_help_help = quorrel_args_info_detailed_help[39] ;
   args_info->show_detailed_help_help = quorrel_args_info_detailed_help[40] ;
   args_info->show_version_help = quorrel_args_info_detailed_help[41] ;
-  args_info->show_completion_help = quorrel_args_info_detailed_help[42] ;
+  args_info->show_man_help = quorrel_args_info_detailed_help[42] ;
+  args_info->show_completion_help = quorrel_args_info_detailed_help[43] ;
 }
 
 void
@@ -481,6 +485,8 @@ cmdline_parser_dump(FILE *outfile, struct quorrel_args_info *args_info)
     write_into_file(outfile, "show-detailed-help", 0, 0 );
   if (args_info->show_version_given)
     write_into_file(outfile, "show-version", 0, 0 );
+  if (args_info->show_man_given)
+    write_into_file(outfile, "show-man", 0, 0 );
   if (args_info->show_completion_given)
     write_into_file(outfile, "show-completion", args_info->show_completion_orig, 0);
 
@@ -733,6 +739,7 @@ cmdline_parser_internal (
         { "show-full-help",	0, NULL, 0 },
         { "show-detailed-help",	0, NULL, 0 },
         { "show-version",	0, NULL, 0 },
+        { "show-man",	0, NULL, 0 },
         { "show-completion",	1, NULL, 0 },
         { 0,  0, 0, 0 }
       };
@@ -1158,6 +1165,20 @@ cmdline_parser_internal (
                 &(local_args_info.show_version_given), optarg, 0, 0, ARG_NO,
                 check_ambiguity, override, 0, 0,
                 "show-version", '-',
+                additional_error))
+              goto failure;
+
+          }
+          /* show a manual page for the described program instead of generating code.  */
+          else if (strcmp (long_options[option_index].name, "show-man") == 0)
+          {
+
+
+            if (update_arg( 0 , 
+                 0 , &(args_info->show_man_given),
+                &(local_args_info.show_man_given), optarg, 0, 0, ARG_NO,
+                check_ambiguity, override, 0, 0,
+                "show-man", '-',
                 additional_error))
               goto failure;
 

@@ -96,6 +96,7 @@ struct quorrel_args_info
   const char *show_full_help_help; /**< @brief show the output of --full-help (i.e., including hidden options) instead of generating code help description.  */
   const char *show_detailed_help_help; /**< @brief show the output of --detailed-help (i.e., including details and hidden options) instead of generating code help description.  */
   const char *show_version_help; /**< @brief show the output of --version instead of generating code help description.  */
+  const char *show_man_help; /**< @brief show a manual page for the described program instead of generating code help description.  */
   char * show_completion_arg;	/**< @brief show a completion script for the described program in the shell SHELL (bash, zsh or fish) instead of generating code.  */
   char * show_completion_orig;	/**< @brief show a completion script for the described program in the shell SHELL (bash, zsh or fish) instead of generating code original value given at command line.  */
   const char *show_completion_help; /**< @brief show a completion script for the described program in the shell SHELL (bash, zsh or fish) instead of generating code help description.  */
@@ -132,6 +133,7 @@ struct quorrel_args_info
   unsigned int show_full_help_given ;	/**< @brief Whether show-full-help was given.  */
   unsigned int show_detailed_help_given ;	/**< @brief Whether show-detailed-help was given.  */
   unsigned int show_version_given ;	/**< @brief Whether show-version was given.  */
+  unsigned int show_man_given ;	/**< @brief Whether show-man was given.  */
   unsigned int show_completion_given ;	/**< @brief Whether show-completion was given.  */
 
 } ;

@@ -10,6 +10,7 @@
 #include "model/globals.h"
 #include "model_completion.h"
 #include "notices.h"
+#include "option_spellings.h"
 #include "show_modes.h"
 
 namespace {
@@ -51,7 +52,8 @@ bool apply_args_statement(quorrel_args_info &args_info) {
   params.override = 1;
   params.initialize = 0;
   params.check_required = 0;
-  if (cmdline_parser_string_ext(current_args->c_str(), &args_info, "quorrel", &params) != 0) {
+  const std::string args_text = with_known_spellings(*current_args);
+  if (cmdline_parser_string_ext(args_text.c_str(), &args_info, "quorrel", &params) != 0) {
     std::fprintf(stderr, "Error in the args specification of the input_file.\n");
     return false;
   }
@@ -111,7 +113,8 @@ int quorrel_run(int argc, char **argv) {
   RunResources resources;
   quorrel_args_info &args_info = resources.args_info;
 
-  if (cmdline_parser(argc, argv, &args_info) != 0) {
+  SpelledCommandLine spelled(argc, argv);
+  if (cmdline_parser(spelled.argc(), spelled.argv(), &args_info) != 0) {
     std::fprintf(stderr, "Run quorrel --help to see the list of options.\n");
     return 1;
   }
@@ -161,7 +164,8 @@ int quorrel_run(int argc, char **argv) {
                  args_info.show_completion_arg);
     return 1;
   }
-  if (show_any_help || args_info.show_version_given || args_info.show_completion_given) {
+  if (show_any_help || args_info.show_version_given || args_info.show_man_given ||
+      args_info.show_completion_given) {
     if (!quorrel_package) {
       std::fprintf(stderr, "package not defined; please specify it with --set-package\n");
       return 1;
@@ -176,6 +180,8 @@ int quorrel_run(int argc, char **argv) {
     show_version();
   else if (show_any_help)
     show_help(generator, args_info.show_full_help_given, args_info.show_detailed_help_given);
+  else if (args_info.show_man_given)
+    return show_man(generator);
   else if (args_info.show_completion_given)
     show_completion(args_info.show_completion_arg,
                     generator_settings(args_info, no_options, "").unnamed_options);

@@ -10,3 +10,6 @@ class CmdlineParserCreator;
 void show_help(CmdlineParserCreator &generator, bool include_hidden, bool include_details);
 // The package and version line.
 void show_version();
+// The manual page, dated from SOURCE_DATE_EPOCH or today; 1 with a message
+// when SOURCE_DATE_EPOCH is malformed, else 0.
+int show_man(CmdlineParserCreator &generator);

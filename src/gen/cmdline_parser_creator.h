@@ -4,6 +4,7 @@
 //   cmdline_parser_creator.cpp   settings, constructor, generate, file names
 //   header_sections.cpp          the header's computed sections
 //   help_text.cpp                help lines, usage, purpose, description
+//   help_items.cpp               what the help shows, in help order
 //   source_file.cpp              the source file and its fixed parts
 //   option_lines.cpp             per-option init, reset, release, dump lines
 //   option_cases.cpp             the parse loop's cases, long_options, getopt string
@@ -20,6 +21,7 @@
 #include "gen/c_source_gen_class.h"
 #include "gen/generator_settings.h"
 #include "gen/header_gen_class.h"
+#include "gen/help_items.h"
 #include "model/option.h"
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
@@ -49,6 +51,18 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                                 const std::string &show_required);
   // One option's item of the long usage line.
   void generate_option_usage_string(const quorrel_option &opt, std::ostream &stream);
+  // The generated usage line and, in the long form, one line per mode, each
+  // without "Usage: " and unwrapped.
+  std::vector<std::string> usage_lines();
+  // What a help shows, in help order, with or without hidden options and
+  // details (help_items.cpp).
+  std::vector<HelpItem> help_items(bool show_hidden, bool include_details) const;
+  // Whether the help asked for with these switches shows hidden options:
+  // never when they are strictly hidden.
+  bool help_shows_hidden(bool include_hidden, bool include_details) const;
+  // An option's description with its default, values and required marker
+  // as the help line shows it, unwrapped.
+  std::string help_description(const quorrel_option &opt) const;
 
   // Help arrays (computed sections of the source).
   void generate_help_option_print(std::ostream &stream, unsigned indent) override;

@@ -9,6 +9,7 @@
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/help_fragments.h"
+#include "gen/help_items.h"
 #include "gen/mode_options.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
@@ -64,21 +65,33 @@ std::string option_column(const quorrel_option &opt) {
   return column;
 }
 
-// The text after "default=": the quoted default value of an option with an
-// argument, a flag's state; none otherwise.
-opt_text default_text(const quorrel_option &opt) {
-  if (takes_argument(opt) && opt.default_value)
-    return "`" + *opt.default_value + "'";
-  if (opt.arg_type == ARG_FLAG)
-    return std::string(opt.flag_state ? "on" : "off");
-  return std::nullopt;
-}
-
 std::string heading_with_desc(const char *kind, const std::string &name, const opt_text &desc) {
   std::string heading = "\\n" + std::string(kind) + name;
   if (desc && !desc->empty())
     heading += "\\n  " + wrapped(2, 0, *desc);
   return heading;
+}
+
+// The description, then "  (possible values=... default=...)" as far as
+// there are any, then a blank and the required marker when there is one.
+std::string annotated_description(const std::string &descript,
+                                  const std::optional<std::string> &defval,
+                                  const std::string &values, const std::string &show_required) {
+  std::string text = descript;
+  if (defval || !values.empty()) {
+    text += "  (";
+    if (!values.empty()) {
+      text += "possible values=" + values;
+      if (defval)
+        text += " ";
+    }
+    if (defval)
+      text += "default=" + *defval;
+    text += ")";
+  }
+  if (!show_required.empty())
+    text += " " + show_required;
+  return text;
 }
 
 void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::string> &lines) {
@@ -106,76 +119,49 @@ void CmdlineParserCreator::generate_help_desc_print(std::ostream &stream, unsign
                                                     const std::optional<std::string> &defval,
                                                     const std::string &values,
                                                     const std::string &show_required) {
-  std::string text = descript;
-  if (defval || !values.empty()) {
-    text += "  (";
-    if (!values.empty()) {
-      text += "possible values=" + values;
-      if (defval)
-        text += " ";
-    }
-    if (defval)
-      text += "default=" + *defval;
-    text += ")";
-  }
-  if (!show_required.empty())
-    text += " " + show_required;
-  stream << wrapped(desc_column, 2, text);
+  stream << wrapped(desc_column, 2, annotated_description(descript, defval, values, show_required));
+}
+
+std::string CmdlineParserCreator::help_description(const quorrel_option &opt) const {
+  return annotated_description(*opt.description, help_default_text(opt),
+                               opt.accepted_values ? opt.accepted_values->toString(true) : "",
+                               opt.required ? show_required_string : std::string());
 }
 
 std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
                                                                          bool include_details) {
-  const bool show_hidden = !strict_hidden && (include_details || include_hidden);
   const std::string::size_type desc_column = description_column();
-  const std::string no_marker;
-
   std::vector<std::string> lines;
-  const std::string *last_section = nullptr;
-  const std::string *last_group = nullptr;
-  const std::string *last_mode = nullptr;
-  bool option_written = false;
-
-  for (const auto &record : quorrel_options) {
-    const quorrel_option &opt = *record;
-    const bool visible = !opt.hidden || show_hidden;
-
-    if (opt.section && (!last_section || *last_section != *opt.section) &&
-        (visible || opt.text_before || opt.text_after)) {
-      lines.push_back(wrapped(0, 0, (option_written ? "\\n" : "") + *opt.section + ":"));
-      if (opt.section_desc)
-        lines.push_back("  " + wrapped(2, 0, *opt.section_desc));
-      last_section = &*opt.section;
+  for (const HelpItem &item : help_items(help_shows_hidden(include_hidden, include_details), include_details)) {
+    switch (item.kind) {
+      case HelpItem::Kind::section:
+        lines.push_back(wrapped(0, 0, (item.after_option ? "\\n" : "") + item.text + ":"));
+        if (item.desc)
+          lines.push_back("  " + wrapped(2, 0, *item.desc));
+        break;
+      case HelpItem::Kind::group:
+        lines.push_back(heading_with_desc(" Group: ", item.text, item.desc));
+        break;
+      case HelpItem::Kind::mode:
+        lines.push_back(heading_with_desc(" Mode: ", item.text, item.desc));
+        break;
+      case HelpItem::Kind::text:
+        lines.push_back(wrapped(0, 0, item.text));
+        break;
+      case HelpItem::Kind::option: {
+        std::string line = option_column(*item.option);
+        if (line.size() < MAX_DESC_COLUMN && line.size() < desc_column)
+          line.append(desc_column - line.size(), ' ');
+        else
+          line += "\\n" + std::string(MAX_DESC_COLUMN, ' ');
+        lines.push_back(line + wrapped(static_cast<unsigned>(desc_column), 2,
+                                       help_description(*item.option)));
+        break;
+      }
+      case HelpItem::Kind::details:
+        lines.push_back("  " + wrapped(2, 0, item.text));
+        break;
     }
-    if (opt.group_name && (!last_group || *last_group != *opt.group_name)) {
-      lines.push_back(heading_with_desc(" Group: ", *opt.group_name, opt.group_desc));
-      last_group = &*opt.group_name;
-    }
-    if (opt.mode_name && (!last_mode || *last_mode != *opt.mode_name)) {
-      lines.push_back(heading_with_desc(" Mode: ", *opt.mode_name, opt.mode_desc));
-      last_mode = &*opt.mode_name;
-    }
-    if (opt.text_before)
-      lines.push_back(wrapped(0, 0, *opt.text_before));
-
-    if (visible) {
-      std::string line = option_column(opt);
-      if (line.size() < MAX_DESC_COLUMN && line.size() < desc_column)
-        line.append(desc_column - line.size(), ' ');
-      else
-        line += "\\n" + std::string(MAX_DESC_COLUMN, ' ');
-      std::ostringstream desc;
-      generate_help_desc_print(desc, static_cast<unsigned>(desc_column), *opt.description,
-                               default_text(opt),
-                               opt.accepted_values ? opt.accepted_values->toString(true) : "",
-                               opt.required ? show_required_string : no_marker);
-      lines.push_back(line + desc.str());
-      option_written = true;
-    }
-
-    if (opt.details && include_details && visible)
-      lines.push_back("  " + wrapped(2, 0, *opt.details));
-    if (opt.text_after)
-      lines.push_back(wrapped(0, 0, *opt.text_after));
   }
   return lines;
 }
@@ -250,13 +236,9 @@ void CmdlineParserCreator::generate_option_usage_string(const quorrel_option &op
     stream << ']';
 }
 
-std::string CmdlineParserCreator::generate_usage_string() {
-  if (quorrel_usage)
-    return wrapped(0, 0, *quorrel_usage);
-
-  // Columns of the continuation lines count from after "Usage: " and "  or : ".
-  const unsigned prefix_width = 7;
+std::vector<std::string> CmdlineParserCreator::usage_lines() {
   const std::string package = quorrel_package ? *quorrel_package : "";
+  std::vector<std::string> lines;
 
   std::ostringstream usage;
   usage << package;
@@ -272,7 +254,7 @@ std::string CmdlineParserCreator::generate_usage_string() {
   }
   if (unamed_options)
     usage << " [" << *unamed_options << "]...";
-  std::string result = wrapped(prefix_width, 2, usage.str());
+  lines.push_back(usage.str());
 
   if (long_help && has_options_with_mode()) {
     for (const auto &mode : getModeOptMap()) {
@@ -284,8 +266,21 @@ std::string CmdlineParserCreator::generate_usage_string() {
       for (const quorrel_option *opt : mode.second)
         if (!opt->required && !opt->hidden)
           generate_option_usage_string(*opt, line);
-      result += "\\n  or : " + wrapped(prefix_width, 2, line.str());
+      lines.push_back(line.str());
     }
   }
+  return lines;
+}
+
+std::string CmdlineParserCreator::generate_usage_string() {
+  if (quorrel_usage)
+    return wrapped(0, 0, *quorrel_usage);
+
+  // Columns of the continuation lines count from after "Usage: " and "  or : ".
+  const unsigned prefix_width = 7;
+  const std::vector<std::string> lines = usage_lines();
+  std::string result = wrapped(prefix_width, 2, lines.front());
+  for (std::size_t i = 1; i < lines.size(); ++i)
+    result += "\\n  or : " + wrapped(prefix_width, 2, lines[i]);
   return result;
 }

@@ -1,6 +1,7 @@
 // What the generator's sections ask of an option, in one place.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/option.h"
@@ -16,3 +17,6 @@ std::string values_array_name(const std::string &parser, const quorrel_option &o
 // What help and usage show for the argument: the typestr, else the type
 // name ("STRING", "INT", ...); empty for options without one.
 std::string help_type_text(const quorrel_option &opt);
+// What the help writes after "default=": the quoted default of an option
+// with an argument, "on" or "off" for a flag; nothing for other options.
+std::optional<std::string> help_default_text(const quorrel_option &opt);

@@ -343,8 +343,8 @@ TEST_F(HelpTextTest, ToolDescriptionGivesTheToolsOwnHelp) {
   const Lines detailed = c_array(quorrel_args_info_detailed_help);
   const Lines plain = c_array(quorrel_args_info_help);
   cmdline_parser_free(&args_info);
-  ASSERT_EQ(detailed.size(), 44u);
-  ASSERT_EQ(plain.size(), 38u);
+  ASSERT_EQ(detailed.size(), 45u);
+  ASSERT_EQ(plain.size(), 39u);
 
   auto c_text = [](const Lines &lines) {
     Lines out;

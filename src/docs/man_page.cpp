@@ -1,0 +1,258 @@
+#include "docs/man_page.h"
+
+#include <sstream>
+#include <vector>
+
+#include "docs/roff_text.h"
+#include "formatted_output.h"
+#include "gen/cmdline_parser_creator.h"
+#include "gen/help_items.h"
+#include "gen/option_facts.h"
+#include "model/globals.h"
+
+namespace {
+
+// A text as the program's help prints it: its escapes decoded.
+std::string shown(const std::string &text) { return printed_text(text); }
+
+// The lines of a shown text, each escaped, with trailing blanks dropped.
+// Empty lines at either end are dropped, a run of empty lines inside becomes
+// one empty line.
+std::vector<std::string> text_lines(const std::string &text) {
+  std::vector<std::string> lines;
+  std::string line;
+  const std::string decoded = shown(text);
+  auto finish = [&]() {
+    const std::string::size_type end = line.find_last_not_of(" \t");
+    line.erase(end == std::string::npos ? 0 : end + 1);
+    if (!line.empty() || (!lines.empty() && !lines.back().empty()))
+      lines.push_back(line.empty() ? line : roff_escaped(line));
+    line.clear();
+  };
+  for (char c : decoded) {
+    if (c == '\n' || c == '\r')
+      finish();
+    else
+      line += c;
+  }
+  finish();
+  while (!lines.empty() && lines.back().empty())
+    lines.pop_back();
+  return lines;
+}
+
+// The page being written. It knows whether a heading was just written,
+// since a paragraph request right after one would be redundant.
+class Page {
+ public:
+  // A request or macro line of our own.
+  void request(const std::string &line) {
+    out << line << '\n';
+    after_heading = line.compare(0, 4, ".SH ") == 0 || line.compare(0, 4, ".SS ") == 0;
+  }
+  // A paragraph break, unless a heading has just begun one.
+  void paragraph(const char *macro) {
+    if (!after_heading)
+      request(macro);
+  }
+  // A text line, already escaped.
+  void text(const std::string &line) {
+    out << line << '\n';
+    after_heading = false;
+  }
+  // The text's lines: a line break between lines, `macro` where the text has
+  // an empty line. False when the text has nothing to show.
+  bool lines(const std::string &text, const char *macro) {
+    const std::vector<std::string> shown_lines = text_lines(text);
+    for (std::size_t i = 0; i < shown_lines.size(); ++i) {
+      if (shown_lines[i].empty()) {
+        paragraph(macro);
+      } else {
+        // A line that starts with a blank breaks the line by itself.
+        if (i > 0 && !shown_lines[i - 1].empty() && shown_lines[i].front() != ' ')
+          request(".br");
+        this->text(shown_lines[i]);
+      }
+    }
+    return !shown_lines.empty();
+  }
+  // As lines, in a new paragraph, when the text has anything to show.
+  void paragraph_of(const std::string &text, const char *macro) {
+    if (!text_lines(text).empty()) {
+      paragraph(macro);
+      lines(text, macro);
+    }
+  }
+  std::string str() const { return out.str(); }
+
+ private:
+  std::ostringstream out;
+  bool after_heading = false;
+};
+
+std::string bold(const std::string &roff) { return "\\fB" + roff + "\\fR"; }
+std::string italic(const std::string &roff) { return "\\fI" + roff + "\\fR"; }
+
+// "-s, --long=ARG" with the names in bold and the argument in italics.
+std::string option_tag(const quorrel_option &opt) {
+  std::string tag;
+  if (opt.short_name)
+    tag += bold(roff_escaped(shown(std::string("-") + opt.short_name))) + ", ";
+  tag += bold(roff_escaped(shown("--" + *opt.long_name)));
+  if (takes_argument(opt)) {
+    const std::string argument = "=" + italic(roff_escaped(shown(help_type_text(opt))));
+    tag += opt.arg_optional ? "[" + argument + "]" : argument;
+  }
+  return tag;
+}
+
+std::string option_list(const std::vector<const quorrel_option *> &options) {
+  std::string list;
+  for (const quorrel_option *opt : options) {
+    if (!list.empty())
+      list += ", ";
+    list += bold(roff_escaped(shown("--" + *opt->long_name)));
+  }
+  return list;
+}
+
+// The NAME line's text: the purpose up to its first full stop that ends a
+// sentence, on one line.
+std::string first_sentence(const std::string &purpose) {
+  const std::string text = shown(purpose);
+  std::string sentence;
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '.' && (i + 1 == text.size() || text[i + 1] == ' ' || text[i + 1] == '\n' ||
+                     text[i + 1] == '\t' || text[i + 1] == '\r'))
+      break;
+    const bool blank = c == ' ' || c == '\n' || c == '\t' || c == '\r';
+    if (!blank)
+      sentence += c;
+    else if (!sentence.empty() && sentence.back() != ' ')
+      sentence += ' ';
+  }
+  while (!sentence.empty() && sentence.back() == ' ')
+    sentence.pop_back();
+  return sentence;
+}
+
+std::string upper_ascii(std::string text) {
+  for (char &c : text)
+    if (c >= 'a' && c <= 'z')
+      c = static_cast<char>(c - 'a' + 'A');
+  return text;
+}
+
+std::string quoted(const std::string &roff) { return "\"" + roff + "\""; }
+
+void write_title(Page &page, const std::string &date) {
+  const std::string package = shown(*quorrel_package);
+  page.request(".TH " + quoted(roff_escaped(upper_ascii(package))) + " 1 " + quoted(date) + " " +
+               quoted(roff_escaped(package + " " + shown(*quorrel_version))) + " " +
+               quoted("User Commands"));
+  // Option names and code are no words to hyphenate.
+  page.request(".nh");
+  page.request(".SH NAME");
+  const std::string sentence = quorrel_purpose ? first_sentence(*quorrel_purpose) : "";
+  page.text(roff_escaped(package) + (sentence.empty() ? "" : " \\- " + roff_escaped(sentence)));
+}
+
+void write_synopsis(Page &page, CmdlineParserCreator &generator) {
+  page.request(".SH SYNOPSIS");
+  // Spread over the line, usage items would leave wide gaps.
+  page.request(".ad l");
+  if (quorrel_usage && !text_lines(*quorrel_usage).empty()) {
+    page.lines(*quorrel_usage, ".br");
+  } else {
+    bool first = true;
+    for (const std::string &line : generator.usage_lines()) {
+      if (!first)
+        page.request(".br");
+      page.text(roff_escaped(shown(line)));
+      first = false;
+    }
+  }
+  page.request(".ad b");
+}
+
+void write_description(Page &page) {
+  const bool purpose = quorrel_purpose && !text_lines(*quorrel_purpose).empty();
+  const bool description = quorrel_description && !text_lines(*quorrel_description).empty();
+  if (!purpose && !description)
+    return;
+  page.request(".SH DESCRIPTION");
+  if (purpose)
+    page.lines(*quorrel_purpose, ".PP");
+  if (description)
+    page.paragraph_of(*quorrel_description, ".PP");
+}
+
+// A group or mode heading: the kind, the name in bold and what the help
+// leaves unsaid (which options, how many of them), then its description.
+void write_heading(Page &page, const HelpItem &item) {
+  const std::string name = bold(roff_escaped(shown(item.text)));
+  const std::string members =
+      item.members->empty() ? "its options" : option_list(*item.members);
+  page.paragraph(".PP");
+  if (item.kind == HelpItem::Kind::group)
+    page.text("Group " + name + " (" +
+              (item.required_group ? "exactly one of " : "at most one of ") + members + ")");
+  else
+    page.text("Mode " + name + " (" + members + ")");
+  if (item.desc && !text_lines(*item.desc).empty()) {
+    page.request(".br");
+    page.lines(*item.desc, ".br");
+  }
+}
+
+void write_options(Page &page, CmdlineParserCreator &generator) {
+  const std::vector<HelpItem> items = generator.help_items(false, true);
+  if (items.empty())
+    return;
+  page.request(".SH OPTIONS");
+  for (const HelpItem &item : items) {
+    switch (item.kind) {
+      case HelpItem::Kind::section:
+        page.request(".SS " + quoted(roff_escaped(shown(item.text))));
+        if (item.desc)
+          page.lines(*item.desc, ".PP");
+        break;
+      case HelpItem::Kind::group:
+      case HelpItem::Kind::mode:
+        write_heading(page, item);
+        break;
+      case HelpItem::Kind::text:
+        page.paragraph_of(item.text, ".PP");
+        break;
+      case HelpItem::Kind::option:
+        page.request(".TP");
+        page.text(option_tag(*item.option));
+        if (!page.lines(generator.help_description(*item.option), ".sp"))
+          page.text("\\&");
+        break;
+      case HelpItem::Kind::details:
+        page.paragraph_of(item.text, ".sp");
+        break;
+    }
+  }
+}
+
+void write_version(Page &page) {
+  page.request(".SH VERSION");
+  page.text(roff_escaped(shown(*quorrel_package + " " + *quorrel_version)));
+  if (quorrel_versiontext)
+    page.paragraph_of(*quorrel_versiontext, ".PP");
+}
+
+}  // namespace
+
+std::string man_page(CmdlineParserCreator &generator, const std::string &date) {
+  Page page;
+  write_title(page, date);
+  write_synopsis(page, generator);
+  write_description(page);
+  write_options(page, generator);
+  write_version(page);
+  return page.str();
+}

@@ -1,0 +1,28 @@
+// The facts of the help text, in help order: section, group and mode
+// headings, free texts, option lines and details, each with the option it
+// comes from. The help lines and the manual page are both built from them.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "model/option.h"
+
+struct HelpItem {
+  enum class Kind { section, group, mode, text, option, details };
+  Kind kind;
+  const quorrel_option *option;  // the option whose record holds the item
+  // The section, group or mode name, the free text or the details.
+  std::string text;
+  // The section, group or mode description.
+  std::optional<std::string> desc;
+  // A section heading after the first option line of the list.
+  bool after_option = false;
+  // A group of which one option must be given.
+  bool required_group = false;
+  // A group's or mode's options that the list shows, in list order; shared
+  // by the headings of the same group or mode.
+  std::shared_ptr<const std::vector<const quorrel_option *>> members;
+};

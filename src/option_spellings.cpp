@@ -1,0 +1,150 @@
+#include "option_spellings.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "cmdline.h"
+
+namespace {
+
+const char *const WRITTEN = "unnamed-opts";
+const char *const KNOWN = "unamed-opts";
+// "--u" and "--un" abbreviate both spellings and already reach the option.
+const std::size_t SHORTEST_MAPPED = 3;
+
+enum class Argument { none, optional, required };
+
+struct ToolOption {
+  char short_name;
+  std::string long_name;
+  Argument argument;
+};
+
+// The tool's options, read from its own detailed help, whose option rows
+// are "  -s, --long=ARG ...", "      --long[=ARG] ..." or without argument.
+const std::vector<ToolOption> &tool_options() {
+  static const std::vector<ToolOption> options = [] {
+    std::vector<ToolOption> found;
+    for (const char *const *row = quorrel_args_info_detailed_help; *row; ++row) {
+      const std::string text = *row;
+      ToolOption opt{0, "", Argument::none};
+      std::size_t at;
+      if (text.compare(0, 3, "  -") == 0 && text.size() > 7 && text.compare(4, 4, ", --") == 0) {
+        opt.short_name = text[3];
+        at = 8;
+      } else if (text.compare(0, 8, "      --") == 0) {
+        at = 8;
+      } else {
+        continue;
+      }
+      const std::size_t end = text.find_first_of("=[ \n", at);
+      opt.long_name = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+      if (end != std::string::npos && text[end] == '=')
+        opt.argument = Argument::required;
+      else if (end != std::string::npos && text.compare(end, 2, "[=") == 0)
+        opt.argument = Argument::optional;
+      found.push_back(opt);
+    }
+    return found;
+  }();
+  return options;
+}
+
+// Whether the option word takes the next word as its argument: a long
+// option with a required argument and no "=VALUE", by its name or an
+// abbreviation that names it alone; or short options ending in one whose
+// required argument is not attached.
+bool takes_next_word(const std::string &word) {
+  if (word.compare(0, 2, "--") == 0) {
+    if (word.find('=') != std::string::npos)
+      return false;
+    const std::string name = word.substr(2);
+    const ToolOption *match = nullptr;
+    int prefix_matches = 0;
+    for (const ToolOption &opt : tool_options()) {
+      if (opt.long_name == name)
+        return opt.argument == Argument::required;
+      if (!name.empty() && opt.long_name.compare(0, name.size(), name) == 0) {
+        match = &opt;
+        ++prefix_matches;
+      }
+    }
+    return prefix_matches == 1 && match->argument == Argument::required;
+  }
+  for (std::size_t i = 1; i < word.size(); ++i) {
+    for (const ToolOption &opt : tool_options()) {
+      if (opt.short_name != word[i])
+        continue;
+      if (opt.argument == Argument::required)
+        return i + 1 == word.size();
+      if (opt.argument == Argument::optional)
+        return false;  // the rest of the word, if any, is its argument
+    }
+  }
+  return false;
+}
+
+// "--unn...[=VALUE]" abbreviating or naming --unnamed-opts, as --unamed-opts.
+std::string spelled(const std::string &word) {
+  if (word.compare(0, 2, "--") != 0)
+    return word;
+  const std::size_t equals = word.find('=');
+  const std::string name = word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2);
+  if (name.size() < SHORTEST_MAPPED || name.size() > std::strlen(WRITTEN) ||
+      std::string(WRITTEN).compare(0, name.size(), name) != 0)
+    return word;
+  return "--" + std::string(KNOWN) + (equals == std::string::npos ? "" : word.substr(equals));
+}
+
+// Walks the words as the parser will, calling `map` on each option word.
+template <typename Words>
+void map_option_words(Words &words) {
+  bool is_argument = false;
+  for (std::string &word : words) {
+    if (is_argument) {
+      is_argument = false;
+      continue;
+    }
+    if (word == "--")
+      break;
+    if (word.size() < 2 || word[0] != '-')
+      continue;  // not an option: the parser moves such words behind the options
+    word = spelled(word);
+    is_argument = takes_next_word(word);
+  }
+}
+
+}  // namespace
+
+std::vector<std::string> with_known_spellings(const std::vector<std::string> &words) {
+  std::vector<std::string> mapped = words;
+  map_option_words(mapped);
+  return mapped;
+}
+
+SpelledCommandLine::SpelledCommandLine(int argc, char **argv)
+    : words(with_known_spellings(std::vector<std::string>(argv + (argc > 0 ? 1 : 0), argv + argc))) {
+  pointers.push_back(argc > 0 ? argv[0] : nullptr);
+  for (std::string &word : words)
+    pointers.push_back(&word[0]);
+  pointers.push_back(nullptr);
+}
+
+std::string with_known_spellings(const std::string &args_text) {
+  // The words, each followed by the blanks and tabs after it.
+  std::vector<std::string> words;
+  std::vector<std::string> separators;
+  const std::size_t first = args_text.find_first_not_of(" \t");
+  std::string out = args_text.substr(0, first);
+  for (std::size_t i = first; i < args_text.size();) {
+    const std::size_t end = std::min(args_text.find_first_of(" \t", i), args_text.size());
+    const std::size_t next = std::min(args_text.find_first_not_of(" \t", end), args_text.size());
+    words.push_back(args_text.substr(i, end - i));
+    separators.push_back(args_text.substr(end, next - end));
+    i = next;
+  }
+  map_option_words(words);
+  for (std::size_t k = 0; k < words.size(); ++k)
+    out += words[k] + separators[k];
+  return out;
+}
