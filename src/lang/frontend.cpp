@@ -1,7 +1,11 @@
 #include "lang/frontend.h"
 
+#include <cerrno>
+#include <cstring>
+
 #include "lang/option_builder.h"
 #include "lang/scanner_state.h"
+#include "model/globals.h"
 
 int yyparse();
 extern std::FILE *yyin;
@@ -9,6 +13,8 @@ struct yy_buffer_state;
 yy_buffer_state *yy_scan_bytes(const char *bytes, int len);
 
 namespace {
+
+int read_error = 0;  // the error number of a failed read of the input
 
 int parse_prepared() {
   int result = yyparse();
@@ -18,10 +24,37 @@ int parse_prepared() {
 
 }  // namespace
 
+int scanner_read_input(char *buf, int max_size) {
+  if (read_error != 0 || max_size <= 0)
+    return 0;
+  for (;;) {
+    errno = 0;
+    const std::size_t n = std::fread(buf, 1, static_cast<std::size_t>(max_size), yyin);
+    if (!std::ferror(yyin))
+      return static_cast<int>(n);
+    if (errno == EINTR && n == 0) {
+      std::clearerr(yyin);
+      continue;
+    }
+    read_error = errno != 0 ? errno : EIO;
+    return static_cast<int>(n);
+  }
+}
+
 int quorrel_parse_stream(std::FILE *in) {
   scanner_reset();
+  read_error = 0;
   yyin = in;
   int result = parse_prepared();
+  if (read_error != 0) {
+    // A directory, or a stream that cannot be read: what was read of it is
+    // no description.
+    if (const char *name = quorrel_input_filename_ptr())
+      std::fprintf(stderr, "Error reading input file: %s: %s\n", name, std::strerror(read_error));
+    else
+      std::fprintf(stderr, "Error reading standard input: %s\n", std::strerror(read_error));
+    result = 1;
+  }
   return result;
 }
 

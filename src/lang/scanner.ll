@@ -29,6 +29,9 @@ char *flush_buffer();
 
 }  // namespace
 
+// The input is read by the front end, which reports a failed read.
+#define YY_INPUT(buf, result, max_size) (result) = scanner_read_input((buf), (max_size))
+
 #define KEYWORD(tok) do { updateTokenInfo(-1); return tok; } while (0)
 #define TYPE_KEYWORD(type) do { updateTokenInfo(-1); yylval.argtype = type; return TOK_ARGTYPE; } while (0)
 // Option, group and mode statements keep the line of their keyword.

@@ -12,3 +12,6 @@ extern int tokenpos;                // column just after the last token
 const char *scanner_token_text();
 // Puts the scanner back to its state before any input.
 void scanner_reset();
+// Reads up to max_size bytes of the scanner's input stream into buf; 0 at
+// its end. A failed read ends the input and is reported by the front end.
+int scanner_read_input(char *buf, int max_size);
