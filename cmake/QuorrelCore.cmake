@@ -21,6 +21,7 @@ set(QUORREL_CORE_SOURCES
   src/fileutils.cpp
   src/formatted_output.cpp
   src/notices.cpp
+  src/output_files.cpp
   src/auto_options.cpp
   src/model_completion.cpp
   src/option_spellings.cpp

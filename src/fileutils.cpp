@@ -17,12 +17,3 @@ std::string in_directory(const std::string &name, const std::string &first, cons
   const std::string &dir = !first.empty() ? first : second;
   return dir.empty() ? name : dir + "/" + name;
 }
-
-std::unique_ptr<std::ofstream> open_fstream(const std::string &path) {
-  auto stream = std::make_unique<std::ofstream>(path, std::ios::out | std::ios::trunc);
-  if (!stream->is_open()) {
-    std::fprintf(stderr, "Error creating %s\n", path.c_str());
-    std::exit(1);
-  }
-  return stream;
-}

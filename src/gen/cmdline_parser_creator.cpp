@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "fileutils.h"
+#include "output_files.h"
 #include "gen/exit_failure_gen_class.h"
 #include "gen/mode_option_map.h"
 #include "gen/mode_options.h"
@@ -134,19 +135,20 @@ void CmdlineParserCreator::set_has_arg_types() {
 }
 
 int CmdlineParserCreator::generate() {
-  int result = generate_header_file();
-  if (result != 0)
-    return result;
-  return generate_source();
-}
-
-int CmdlineParserCreator::generate_header_file() {
   if (quorrel_options.empty()) {
     std::fprintf(stderr, "quorrel: none option given\n");
     return 1;
   }
-  auto stream = open_fstream(in_directory(header_filename, header_output_dir, output_dir));
+  OutputFiles outputs;
+  if (generate_header_file(outputs) != 0 || generate_source(outputs) != 0)
+    return 1;
+  return outputs.commit() ? 0 : 1;
+}
+
+int CmdlineParserCreator::generate_header_file(OutputFiles &outputs) {
+  std::ostream *stream = outputs.begin(in_directory(header_filename, header_output_dir, output_dir));
+  if (!stream)
+    return 1;
   generate_header(*stream, 0);
-  stream->close();
-  return 0;
+  return outputs.end() ? 0 : 1;
 }

@@ -24,16 +24,19 @@
 #include "gen/help_items.h"
 #include "model/option.h"
 
+class OutputFiles;
+
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
  public:
   explicit CmdlineParserCreator(const GeneratorSettings &settings);
   // Forgets the mode maps built from this run's option list.
   ~CmdlineParserCreator() override;
 
-  // Writes the header, then the source; 0 or the first failure.
+  // Writes the header, then the source, and puts both in place only when
+  // both are complete; 0, or 1 after a message.
   int generate();
-  int generate_header_file();
-  int generate_source();
+  int generate_header_file(OutputFiles &outputs);
+  int generate_source(OutputFiles &outputs);
   // Sets the per-type flags of the source template from the option list.
   void set_has_arg_types();
 

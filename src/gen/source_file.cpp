@@ -6,6 +6,7 @@
 #include <string>
 
 #include "fileutils.h"
+#include "output_files.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/safe_text.h"
 #include "gen/template_engine.h"
@@ -202,7 +203,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
   tpl.render(bindings, stream, indent);
 }
 
-int CmdlineParserCreator::generate_source() {
+int CmdlineParserCreator::generate_source(OutputFiles &outputs) {
   usage_string = generate_usage_string();
   getopt_string = generate_getopt_string();
   // The template reads its flags once, before the option cases run; an
@@ -221,8 +222,9 @@ int CmdlineParserCreator::generate_source() {
       modes_in_use.insert(*opt->mode_name);
   has_modes = modes_in_use.size() >= 2;
 
-  auto stream = open_fstream(in_directory(c_filename, src_output_dir, output_dir));
+  std::ostream *stream = outputs.begin(in_directory(c_filename, src_output_dir, output_dir));
+  if (!stream)
+    return 1;
   generate_c_source(*stream, 0);
-  stream->close();
-  return 0;
+  return outputs.end() ? 0 : 1;
 }
