@@ -1462,6 +1462,10 @@ $endif
   return 0;
 
 failure:
+$if(include_getopt)
+  /* the words the scan stepped over go back to their places in argv */
+  custom_getopt_settle ();
+$endif
 $(list_free)$\
 
   $(parser_name)_release (&local_args_info);

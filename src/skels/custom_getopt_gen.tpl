@@ -6,6 +6,8 @@
  * custom_optind to 0 starts a fresh scan, and nothing an earlier scan left
  * behind (a half-read cluster of short options, the place of skipped
  * words, the character of the last bad option) reaches into the new one.
+ * Its time grows with the number of words, however options and ordinary
+ * words alternate.
  */
 
 /*
@@ -85,6 +87,22 @@ struct custom_getopt_data
 	 */
 	int first_nonopt;
 	int last_nonopt;
+
+	/*
+	 * Moving the whole run of skipped words behind every option found
+	 * after it would take time that grows with the square of the words
+	 * when options and ordinary words alternate. So the run is held
+	 * here, in order, while the options move down over its places in
+	 * argv; custom_getopt_settle writes it back behind them. The run is
+	 * held whole or not at all: held_count is 0 or the length of the run.
+	 */
+	char **argv;
+	char **held;
+	int held_count;
+	size_t held_size;
+
+	/* custom_optind as the last call left it */
+	int left_optind;
 };
 
 /*
@@ -108,6 +126,64 @@ static int custom_opterr = 1;
 /* the option character of the last unknown option or missing argument */
 static int custom_optopt = '?';
 
+/* the scan of the parse under way: one for the whole process */
+static struct custom_getopt_data custom_getopt_scan;
+
+/*
+ * Writes the held run of ordinary words to its places in argv, behind the
+ * options found before it: argv is then in the order the scan has reached,
+ * as if every word had been moved at once.
+ */
+static void
+settle_argv (struct custom_getopt_data *d)
+{
+	if (d->held_count > 0)
+		memcpy (d->argv + d->first_nonopt, d->held,
+			(size_t) d->held_count * sizeof (char *));
+	free (d->held);
+	d->held = NULL;
+	d->held_count = 0;
+	d->held_size = 0;
+}
+
+/*
+ * Puts argv in its order when a parse ends before the scan is over (the
+ * parse function calls it on its way out after an error).
+ */
+static void
+custom_getopt_settle (void)
+{
+	settle_argv (&custom_getopt_scan);
+}
+
+/*
+ * Adds the word at custom_optind to the run of skipped words: held, when
+ * the run so far is held and there is room for it, else left in argv.
+ */
+static void
+hold_word (struct custom_getopt_data *d)
+{
+	char **held;
+	size_t size;
+
+	if (d->held_count != d->custom_optind - d->first_nonopt)
+		return;
+	if ((size_t) d->held_count == d->held_size) {
+		size = d->held_size ? 2 * d->held_size : 16;
+		held = size <= (size_t) -1 / sizeof (char *)
+			? (char **) realloc (d->held, size * sizeof (char *))
+			: NULL;
+		if (held == NULL) {
+			/* no memory: the run goes back to argv and stays there */
+			settle_argv (d);
+			return;
+		}
+		d->held = held;
+		d->held_size = size;
+	}
+	d->held[d->held_count++] = d->argv[d->custom_optind];
+}
+
 /*
  * Moves the options found after skipped ordinary words in front of those
  * words: the block argv[first_nonopt..last_nonopt) (ordinary words) and
@@ -122,6 +198,13 @@ exchange (char **argv, struct custom_getopt_data *d)
 	int high = d->custom_optind;
 	int count, i;
 	char *word;
+
+	if (d->held_count > 0) {
+		/* the ordinary words are held: the options just move down */
+		memmove (argv + low, argv + middle,
+			 (size_t) (high - middle) * sizeof (char *));
+		low = high;
+	}
 
 	/*
 	 * The shorter block changes places with the far end of the longer
@@ -155,10 +238,17 @@ exchange (char **argv, struct custom_getopt_data *d)
 	d->last_nonopt = d->custom_optind;
 }
 
-/* Starts a scan at custom_optind, with nothing skipped yet. */
+/*
+ * Starts a scan at custom_optind, with nothing skipped yet. A run still
+ * held belongs to a vector of an earlier parse and is dropped.
+ */
 static void
 custom_getopt_initialize (struct custom_getopt_data *d)
 {
+	free (d->held);
+	d->held = NULL;
+	d->held_count = 0;
+	d->held_size = 0;
 	d->first_nonopt = d->last_nonopt = d->custom_optind;
 	d->nextchar = NULL;
 	d->custom_optopt = 0;
@@ -197,8 +287,10 @@ shuffle_argv (int argc, char *const *argv, const struct option *longopts,
 		d->first_nonopt = d->custom_optind;
 
 	/* step over ordinary words: they join the skipped ones */
-	while (d->custom_optind < argc && NONOPTION_P)
+	while (d->custom_optind < argc && NONOPTION_P) {
+		hold_word (d);
 		d->custom_optind++;
+	}
 	d->last_nonopt = d->custom_optind;
 
 	/*
@@ -220,6 +312,7 @@ shuffle_argv (int argc, char *const *argv, const struct option *longopts,
 
 	/* no option left: point at the ordinary words, if there are any */
 	if (d->custom_optind >= argc) {
+		settle_argv (d);
 		if (d->first_nonopt != d->last_nonopt)
 			d->custom_optind = d->first_nonopt;
 		return -1;
@@ -411,7 +504,10 @@ getopt_internal_r (int argc, char *const *argv, const char *optstring,
 		if (d->custom_optind == 0)
 			d->custom_optind = 1;
 		custom_getopt_initialize (d);
-	}
+	} else if (d->custom_optind != d->left_optind)
+		/* the caller moved custom_optind: go on from argv as it is */
+		settle_argv (d);
+	d->argv = (char **) argv;
 
 	if (d->nextchar == NULL || *d->nextchar == '\0') {
 		result = shuffle_argv (argc, argv, longopts, d);
@@ -434,19 +530,19 @@ static int
 custom_getopt_internal (int argc, char *const *argv, const char *optstring,
 			const struct option *longopts, int *longind)
 {
-	/* the scan: one for the whole process */
-	static struct custom_getopt_data d;
+	struct custom_getopt_data *d = &custom_getopt_scan;
 	int result;
 
-	d.custom_optind = custom_optind;
-	d.custom_opterr = custom_opterr;
+	d->custom_optind = custom_optind;
+	d->custom_opterr = custom_opterr;
 
 	result = getopt_internal_r (argc, argv, optstring, longopts, longind,
-				   &d);
+				   d);
 
-	custom_optind = d.custom_optind;
-	custom_optarg = d.custom_optarg;
-	custom_optopt = d.custom_optopt;
+	d->left_optind = d->custom_optind;
+	custom_optind = d->custom_optind;
+	custom_optarg = d->custom_optarg;
+	custom_optopt = d->custom_optopt;
 
 	return result;
 }
