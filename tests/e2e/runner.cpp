@@ -16,6 +16,8 @@
 //   >>> case NAME
 //   >>> file PATH [noeol]         write the content to PATH (relative)
 //   >>> run COMMAND               run COMMAND; the sections below belong to it
+//   >>> require COMMAND           run COMMAND; when it fails, the rest of the
+//                                 case is skipped, its output given as reason
 //   >>> stdin [noeol]             fed to standard input (default /dev/null)
 //   >>> stdout [noeol|ignore]     expected stdout (default: empty)
 //   >>> stderr [noeol|ignore]     expected stderr (default: empty)
@@ -63,7 +65,7 @@ struct Expect {
 };
 
 struct Step {
-    enum Kind { File, Run } kind = Run;
+    enum Kind { File, Run, Require } kind = Run;
     int line = 0;
     std::string arg;  // file path or command
     std::string content;  // file content
@@ -221,6 +223,15 @@ std::vector<Case> parse_case_file(const std::string &path) {
             cases.back().steps.push_back(st);
             sink = BlankOnly;
             blank_what = ">>> run";
+        } else if (word == "require") {
+            if (rest.empty()) throw err(lineno, "missing command after 'require'");
+            Step st;
+            st.kind = Step::Require;
+            st.line = lineno;
+            st.arg = rest;
+            cases.back().steps.push_back(st);
+            sink = BlankOnly;
+            blank_what = ">>> require";
         } else if (word == "stdin") {
             Step &st = cur_run(lineno, word);
             if (st.has_stdin) throw err(lineno, "second 'stdin' section for this run");
@@ -590,18 +601,20 @@ void show_diff(const std::string &stream, const std::string &expected, const std
 // ---------------------------------------------------------------------------
 // Running a case
 
-bool run_case(const Case &c, const Options &opt) {
+enum class Outcome { Passed, Failed, Skipped };
+
+Outcome run_case(const Case &c, const Options &opt) {
     std::string dir = make_case_dir(c.name);
     if (dir.empty()) {
         std::cout << "FAIL: " << c.name << "\n  cannot create a temporary directory: "
                   << std::strerror(errno) << "\n";
-        return false;
+        return Outcome::Failed;
     }
     std::string bin = dir + "/bin";
     if (mkdir(bin.c_str(), 0777) != 0 || symlink(opt.tool.c_str(), (bin + "/quorrel").c_str()) != 0) {
         std::cout << "FAIL: " << c.name << "\n  cannot set up " << bin << ": "
                   << std::strerror(errno) << "\n  case dir kept: " << dir << "\n";
-        return false;
+        return Outcome::Failed;
     }
 
     // Environment: inherited, with a fixed locale and without variables that
@@ -620,6 +633,7 @@ bool run_case(const Case &c, const Options &opt) {
     for (const auto &kv : envmap) env.push_back(kv.first + "=" + kv.second);
 
     bool ok = true;
+    std::string skip_reason;
     for (const Step &st : c.steps) {
         std::string where = c.file + ":" + std::to_string(st.line);
         if (st.kind == Step::File) {
@@ -633,6 +647,15 @@ bool run_case(const Case &c, const Options &opt) {
             continue;
         }
         Result r = run_shell(st.arg, dir, env, st.has_stdin ? &st.stdin_text : nullptr, opt.timeout);
+        if (st.kind == Step::Require) {
+            if (!r.spawn_failed && !r.timed_out && WIFEXITED(r.wstatus) && WEXITSTATUS(r.wstatus) == 0)
+                continue;
+            // The first line the command wrote is the reason.
+            const std::string said = r.out + r.err;
+            skip_reason = trim(said.substr(0, said.find('\n')));
+            if (skip_reason.empty()) skip_reason = "'" + st.arg + "' failed";
+            break;
+        }
         bool out_bad = !st.out.ignore && r.out != st.out.text;
         bool err_bad = !st.err.ignore && r.err != st.err.text;
         bool status_bad;
@@ -670,14 +693,18 @@ bool run_case(const Case &c, const Options &opt) {
     }
     if (ok && !opt.keep) {
         if (!remove_tree(dir)) std::cerr << g_prog << ": warning: could not remove " << dir << "\n";
-        std::cout << "PASS: " << c.name << "\n";
+        if (!skip_reason.empty())
+            std::cout << "SKIP: " << c.name << " (" << skip_reason << ")\n";
+        else
+            std::cout << "PASS: " << c.name << "\n";
     } else if (ok) {
         std::cout << "PASS: " << c.name << " (case dir kept: " << dir << ")\n";
     } else {
         std::cout << "  case dir kept: " << dir << "\n";
     }
     std::cout.flush();
-    return ok;
+    if (!ok) return Outcome::Failed;
+    return skip_reason.empty() ? Outcome::Passed : Outcome::Skipped;
 }
 
 [[noreturn]] void usage_error(const std::string &msg) {
@@ -797,8 +824,13 @@ int main(int argc, char **argv) {
     signal(SIGPIPE, SIG_IGN);
     for (int s : {SIGINT, SIGTERM, SIGHUP}) signal(s, on_fatal);
 
-    int passed = 0, failed = 0;
-    for (const Case &c : cases) (run_case(c, opt) ? passed : failed)++;
-    std::cout << passed << " passed, " << failed << " failed\n";
+    int passed = 0, failed = 0, skipped = 0;
+    for (const Case &c : cases) {
+        const Outcome outcome = run_case(c, opt);
+        (outcome == Outcome::Passed ? passed : outcome == Outcome::Failed ? failed : skipped)++;
+    }
+    std::cout << passed << " passed, " << failed << " failed";
+    if (skipped) std::cout << ", " << skipped << " skipped";
+    std::cout << "\n";
     return failed ? 1 : 0;
 }
