@@ -31,8 +31,11 @@ void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &stream,
 void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent, bool has_short_option) {
   const std::string &parser = c_source_gen_class::parser_name;
   const std::string blanks(indent, ' ');
-  // Without automatic handling the parse records the request and returns.
-  const std::string record_and_return = parser + "_free (&local_args_info);\nreturn 0;";
+  // Without automatic handling the parse records the request and returns,
+  // with argv put in order first by the included getopt.
+  const std::string record_and_return =
+      std::string(c_source_gen_class::include_getopt ? "custom_getopt_settle ();\n" : "") + parser +
+      "_free (&local_args_info);\nreturn 0;";
 
   handle_question_mark = true;
   bool first = true;          // no ordinary long-only option written yet
