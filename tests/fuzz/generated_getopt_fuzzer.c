@@ -11,15 +11,32 @@
    command line, parsed into the same structure without initialising it,
    as a program that parses twice does (the scan must start afresh). The
    structures are freed after each input, so that the leak checker sees
-   whatever a parse leaves behind. */
-#define _POSIX_C_SOURCE 200809L /* open_memstream */
+   whatever a parse leaves behind.
+
+   Then both getopt_long functions themselves are called in step on two
+   more copies of the words: after every call the result, optarg, optind,
+   the long option's index, what a flag row stored and, after an error,
+   optopt must agree. The high bits of the first byte choose the option
+   string (with or without a leading ':') and a call after which argv is
+   put in order (custom_getopt_settle, as the parse function does on its
+   way out after an error) and compared, before the scan goes on to its
+   end, where argv is compared again; a scan of the second command line
+   follows. The included parser's source is part of this file, so that its
+   static getopt functions can be called. */
+#define _GNU_SOURCE /* open_memstream, getopt_long */
+#include <getopt.h>
 #include <stdint.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
 
-#include "included.h"
 #include "library.h"
+
+/* The included getopt's struct option, under another name beside the C
+   library's. */
+#define option included_option
+#include "included.c"
+#undef option
 
 int LLVMFuzzerInitialize (int *argc, char ***argv);
 int LLVMFuzzerTestOneInput (const uint8_t *data, size_t size);
@@ -115,6 +132,99 @@ run_library (int argc, char **argv, int second, const struct library_parser_para
   library_parser_free (&args_info);
 }
 
+/* The long options of both getopt functions: every kind of argument,
+   exact names that abbreviate others, prefixes shared by rows of the same
+   and of another shape, rows that store through a flag. */
+#define LONG_OPTIONS(flag)                                                \
+  {                                                                       \
+    { "all", no_argument, 0, 'a' }, { "bytes", required_argument, 0, 'b' }, \
+    { "level", optional_argument, 0, 'l' },                               \
+    { "color", optional_argument, 0, 'c' },                               \
+    { "file", required_argument, 0, 'f' },                                \
+    { "filter", required_argument, 0, 0 },                                \
+    { "count", required_argument, 0, 1 }, { "co", no_argument, flag, 2 }, \
+    { "counter", no_argument, flag, 3 }, { "verbose", no_argument, 0, 4 }, \
+    { "verbatim", no_argument, 0, 4 }, { "mode", required_argument, flag, 'm' }, \
+    { 0, 0, 0, 0 }                                                        \
+  }
+
+static void
+step_difference (const char *what, int call)
+{
+  fprintf (real_stderr, "getopt_long and the included one differ after call %d: %s\n",
+           call, what);
+  abort ();
+}
+
+/* Scans argc words of library_argv with getopt_long and of included_argv
+   (the same words) with custom_getopt_long in step, comparing after each
+   call; after call `settle_at` (0: never) both vectors are compared. */
+static void
+scan_in_step (int argc, char **library_argv, char **included_argv,
+              const char *optstring, int settle_at)
+{
+  static int library_flag, included_flag;
+  static const struct option library_long[] = LONG_OPTIONS (&library_flag);
+  static const struct included_option included_long[] = LONG_OPTIONS (&included_flag);
+  size_t size = (size_t) argc * sizeof (char *);
+  int call, library_result, included_result, library_index, included_index;
+
+  optind = 0;
+  opterr = 0;
+  custom_optind = 0;
+  custom_opterr = 0;
+  library_flag = included_flag = -1;
+  for (call = 1;; ++call)
+    {
+      library_index = included_index = -1;
+      library_result = getopt_long (argc, library_argv, optstring, library_long, &library_index);
+      included_result = custom_getopt_long (argc, included_argv, optstring, included_long,
+                                            &included_index);
+      if (library_result != included_result)
+        step_difference ("result", call);
+      if (optind != custom_optind)
+        step_difference ("optind", call);
+      if (optarg != custom_optarg)
+        step_difference ("optarg", call);
+      if (library_index != included_index)
+        step_difference ("long option index", call);
+      if (library_flag != included_flag)
+        step_difference ("flag", call);
+      if ((library_result == '?' || library_result == ':') && optopt != custom_optopt)
+        step_difference ("optopt", call);
+      if (call == settle_at)
+        {
+          custom_getopt_settle ();
+          if (memcmp (library_argv, included_argv, size) != 0)
+            step_difference ("order of argv, the scan stopped", call);
+        }
+      if (library_result == -1)
+        break;
+    }
+  if (memcmp (library_argv, included_argv, size) != 0)
+    step_difference ("order of argv, the scan ended", call);
+}
+
+static void
+getopt_in_step (int argc, char **argv, int second, unsigned char choice)
+{
+  const char *optstring = choice & 0x10 ? ":ab:l::c::f:r:m:" : "ab:l::c::f:r:m:";
+  int settle_at = choice >> 5;
+  char **library_argv = (char **) malloc ((size_t) (argc + 1) * sizeof (char *));
+  char **included_argv = (char **) malloc ((size_t) (argc + 1) * sizeof (char *));
+
+  if (!library_argv || !included_argv)
+    abort ();
+  memcpy (library_argv, argv, (size_t) (argc + 1) * sizeof (char *));
+  memcpy (included_argv, argv, (size_t) (argc + 1) * sizeof (char *));
+  scan_in_step (second, library_argv, included_argv, optstring, settle_at);
+  if (second < argc)
+    scan_in_step (argc - second, library_argv + second, included_argv + second, optstring,
+                  settle_at);
+  free (included_argv);
+  free (library_argv);
+}
+
 static int
 compare_pointers (const void *a, const void *b)
 {
@@ -133,9 +243,11 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   char *words, **argv, **library_argv, **sorted_before, **sorted_after;
   size_t i;
   int argc = 1, second, w;
+  unsigned char choice;
 
   if (size < 1)
     return 0;
+  choice = data[0];
 
   included_parser_params_init (&included_params);
   included_params.override = data[0] & 1;
@@ -184,6 +296,8 @@ LLVMFuzzerTestOneInput (const uint8_t *data, size_t size)
   argv[argc] = 0;
   memcpy (library_argv, argv, (size_t) (argc + 1) * sizeof (char *));
   memcpy (sorted_before, argv, (size_t) argc * sizeof (char *));
+
+  getopt_in_step (argc, argv, second, choice);
 
   run_included (argc, argv, second, &included_params, &included);
   run_library (argc, library_argv, second, &library_params, &library);
