@@ -147,8 +147,9 @@ settle_argv (struct custom_getopt_data *d)
 }
 
 /*
- * Puts argv in its order when a parse ends before the scan is over (the
- * parse function calls it on its way out after an error).
+ * Puts argv in its order when a parse ends before the scan is over: the
+ * parse function calls it when it returns after an error, or at --help or
+ * --version without their automatic handling.
  */
 static void
 custom_getopt_settle (void)
