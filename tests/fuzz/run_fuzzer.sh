@@ -6,7 +6,8 @@
 #   config    a generated parser (config_fuzz.qrl) reads every input as a
 #             configuration file and as a command line held in one string
 #   getopt    two parsers generated from getopt_fuzz.qrl, one with the
-#             included getopt_long and one with the C library's, must agree
+#             included getopt_long and one with the C library's, must agree;
+#             so must the two getopt_long functions, called in step
 # SECONDS defaults to 300. Set JOBS=N to run N fuzzing processes at once.
 # The build goes to build-fuzz/ (BUILD_DIR overrides); each target works in
 # BUILD_DIR/TARGET-fuzz/: its growing corpus/ (a copy of the seeds), its
