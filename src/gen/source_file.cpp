@@ -177,6 +177,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
   const Spacing after = Spacing::blank_after;
   bindings.section("check_modes", lines_at(this, &C::generate_check_modes, 2, before))
       .section("clear_arg", lines_at(this, &C::generate_clear_arg, 2))
+      .section("config_file_options", lines_at(this, &C::generate_long_option_struct, 2))
       .section("custom_getopt", lines_at(this, &C::generate_custom_getopt, 0, after))
       .section("detailed_help_option_print",
                lines_at(this, &C::generate_detailed_help_option_print, 2))

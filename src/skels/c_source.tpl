@@ -13,6 +13,11 @@
 #include "config.h"
 #endif
 
+/* saving to a file uses a few POSIX calls where the system has them */
+#if !defined(_POSIX_C_SOURCE) && !defined(_XOPEN_SOURCE)
+#define _POSIX_C_SOURCE 200112L
+#endif
+
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -445,41 +450,121 @@ check_possible_values(const char *val, const char *values[])
 }
 $endif
 
-static void
-write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
+#ifndef CONFIG_FILE_LINE_SIZE
+#define CONFIG_FILE_LINE_SIZE 2048
+#endif
+
+/* reports that an option cannot be saved, and fails */
+static int
+cannot_save(const char *opt, const char *why)
 {
+  fprintf (stderr, "%s: cannot save option `%s': %s\n", $(package_var_name), opt, why);
+  return 1;
+}
+
+/**
+ * @brief writes the configuration file line of one option: its name alone,
+ * or its name, an equal sign and its value in double quotes (in single
+ * quotes when the value holds a double quote); a comma in a multiple
+ * option's value gets a backslash, so that it reads back as one value
+ * @param outfile where to write; with 0 the line is only checked
+ * @return 0, or 1 when the line cannot be read back as written (after a
+ * message naming the option) or when writing fails
+ */
+static int
+write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[], int multiple)
+{
+  const char *comment = 0;
+  const char *p;
+  char quote = '"';
+  size_t len = strlen (opt) + 1; /* with the line feed */
+
+  if (!*opt || *opt == '#' || opt[strcspn (opt, " \t\r\n=")] != '\0'
+      || strcmp (opt, "include") == 0)
+    return cannot_save (opt, "a configuration file line cannot hold its name");
+  if (arg)
+    {
+      if (strchr (arg, '\n'))
+        return cannot_save (opt, "its value holds a line feed");
+      if (strchr (arg, '"'))
+        {
+          if (strchr (arg, '\''))
+            return cannot_save (opt, "its value holds both kinds of quote");
+          quote = '\'';
+        }
+      len += strlen (arg) + 3; /* the equal sign and the quotes */
+      if (multiple)
+        for (p = strchr (arg, ','); p; p = strchr (p + 1, ','))
+          ++len;
 $if(has_values)
-  int found = -1;
-  if (arg) {
-    if (values)
-      found = check_possible_values (arg, values);
-    if (found >= 0)
-      fprintf(outfile, "%s=\"%s\" # %s\n", opt, arg, values[found]);
-    else
-      fprintf(outfile, "%s=\"%s\"\n", opt, arg);
-  } else {
-    fprintf(outfile, "%s\n", opt);
-  }
+      if (values)
+        {
+          /* an abbreviated value is annotated with the full one, when the
+             line has room for it */
+          int found = check_possible_values (arg, values);
+          if (found >= 0 && !strchr (values[found], '\n')
+              && len + 3 + strlen (values[found]) < (size_t) CONFIG_FILE_LINE_SIZE)
+            {
+              comment = values[found];
+              len += 3 + strlen (comment);
+            }
+        }
 $else
-  FIX_UNUSED (values);
-  if (arg) {
-    fprintf(outfile, "%s=\"%s\"\n", opt, arg);
-  } else {
-    fprintf(outfile, "%s\n", opt);
-  }
+      FIX_UNUSED (values);
 $endif
+    }
+$if(!has_values)
+  else
+    FIX_UNUSED (values);
+$endif
+  if (len >= (size_t) CONFIG_FILE_LINE_SIZE)
+    return cannot_save (opt, "its line is longer than a configuration file line can be");
+  if (!outfile)
+    return 0;
+
+  if (fputs (opt, outfile) == EOF)
+    return 1;
+  if (arg)
+    {
+      if (fputc ('=', outfile) == EOF || fputc (quote, outfile) == EOF)
+        return 1;
+      for (p = arg; *p; ++p)
+        if ((multiple && *p == ',' && fputc ('\\', outfile) == EOF)
+            || fputc (*p, outfile) == EOF)
+          return 1;
+      if (fputc (quote, outfile) == EOF
+          || (comment && fprintf (outfile, " # %s", comment) < 0))
+        return 1;
+    }
+  return fputc ('\n', outfile) == EOF;
 }
 $if(multiple_options)
 
-static void
+static int
 write_multiple_into_file(FILE *outfile, int len, const char *opt, char **arg, const char *values[])
 {
   int i;
 
   for (i = 0; i < len; ++i)
-    write_into_file(outfile, opt, (arg ? arg[i] : 0), values);
+    if (write_into_file(outfile, opt, (arg ? arg[i] : 0), values, 1))
+      return 1;
+  return 0;
 }
 $endif
+
+/**
+ * @brief writes (or, with a null outfile, only checks) the lines of every
+ * option given
+ * @return 0, or 1 at the first line that fails
+ */
+static int
+write_options_into_file(FILE *outfile, struct $(args_info) *args_info)
+{
+  FIX_UNUSED (outfile);
+  FIX_UNUSED (args_info);
+$(file_save_loop)$\
+  return 0;
+}
 
 int
 $(parser_name)_dump(FILE *outfile, struct $(args_info) *args_info)
@@ -490,29 +575,221 @@ $(parser_name)_dump(FILE *outfile, struct $(args_info) *args_info)
       return EXIT_FAILURE;
     }
 
-$(file_save_loop)$\
+  /* nothing is written when an option cannot be */
+  if (write_options_into_file (0, args_info))
+    return EXIT_FAILURE;
+  if (write_options_into_file (outfile, args_info) || fflush (outfile) != 0)
+    {
+      fprintf (stderr, "%s: cannot dump options to stream\n", $(package_var_name));
+      return EXIT_FAILURE;
+    }
 
   return EXIT_SUCCESS;
+}
+
+#if defined(__unix__) || defined(__unix) || (defined(__APPLE__) && defined(__MACH__))
+#include <unistd.h>
+#endif
+#if defined(_POSIX_VERSION) && _POSIX_VERSION >= 200112L
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#define SAVE_WITH_POSIX 1
+
+/**
+ * @brief the file that a path names, after its symbolic links, newly
+ * allocated; 0 when they cannot be followed
+ * @param in_place set when the file exists and is not a regular file (a
+ * device or a named pipe): it is then written in place
+ * @param mode the existing file's permissions, or -1 for a new file
+ */
+static char *
+resolve_save_path(const char *filename, int *in_place, long *mode)
+{
+  char *path = (char *) malloc (strlen (filename) + 1);
+  int links;
+
+  if (!path)
+    return 0;
+  strcpy (path, filename);
+  for (links = 0; links < 40; ++links)
+    {
+      struct stat st;
+      char *target, *joined;
+      const char *slash;
+      size_t size;
+      ssize_t got;
+
+      if (lstat (path, &st) != 0)
+        {
+          *in_place = 0;
+          *mode = -1;
+          return path;
+        }
+      if (!S_ISLNK (st.st_mode))
+        {
+          *in_place = !S_ISREG (st.st_mode);
+          *mode = (long) (st.st_mode & 0777);
+          return path;
+        }
+
+      /* follow the link; a relative one from the link's folder */
+      size = (st.st_size > 0 ? (size_t) st.st_size : 255) + 1;
+      for (;;)
+        {
+          target = (char *) malloc (size);
+          if (!target)
+            break;
+          got = readlink (path, target, size);
+          if (got < 0 || (size_t) got < size)
+            break;
+          free (target);
+          size *= 2;
+        }
+      if (!target || got <= 0)
+        {
+          free (target);
+          break;
+        }
+      target[got] = '\0';
+      slash = strrchr (path, '/');
+      if (*target == '/' || !slash)
+        joined = target;
+      else
+        {
+          joined = (char *) malloc ((size_t) (slash - path) + 1 + strlen (target) + 1);
+          if (joined)
+            {
+              memcpy (joined, path, (size_t) (slash - path) + 1);
+              strcpy (joined + (slash - path) + 1, target);
+            }
+          free (target);
+          if (!joined)
+            break;
+        }
+      free (path);
+      path = joined;
+    }
+  free (path);
+  return 0;
+}
+#endif
+
+/**
+ * @brief creates a new file beside path, for writing
+ * @param tmp_name gets the new file's name, newly allocated
+ */
+static FILE *
+create_save_file(const char *path, long mode, char **tmp_name)
+{
+  char *name = (char *) malloc (strlen (path) + 32);
+  FILE *file = 0;
+  int attempt;
+
+  if (!name)
+    return 0;
+  for (attempt = 0; attempt < 100 && !file; ++attempt)
+    {
+#ifdef SAVE_WITH_POSIX
+      int fd;
+      sprintf (name, "%s.%ld-%d.tmp", path, (long) getpid (), attempt);
+      fd = open (name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+      if (fd < 0)
+        {
+          if (errno == EEXIST)
+            continue;
+          break;
+        }
+      if ((mode >= 0 && fchmod (fd, (mode_t) mode) != 0)
+          || (file = fdopen (fd, "w")) == 0)
+        {
+          close (fd);
+          remove (name);
+          break;
+        }
+#else
+      /* standard C cannot create a file only when it does not exist: take
+         the first name no file has */
+      FIX_UNUSED (mode);
+      sprintf (name, "%s.%d.tmp", path, attempt);
+      file = fopen (name, "r");
+      if (file)
+        {
+          fclose (file);
+          file = 0;
+          continue;
+        }
+      file = fopen (name, "w");
+      if (!file)
+        break;
+#endif
+    }
+  if (!file)
+    {
+      free (name);
+      return 0;
+    }
+  *tmp_name = name;
+  return file;
 }
 
 int
 $(parser_name)_file_save(const char *filename, struct $(args_info) *args_info)
 {
   FILE *outfile;
-  int i = 0;
+  char *path = 0;
+  char *tmp_name = 0;
+  int in_place = 0;
+  long mode = -1;
+  int failed;
 
-  outfile = fopen(filename, "w");
+  /* nothing is written when an option cannot be */
+  if (write_options_into_file (0, args_info))
+    return EXIT_FAILURE;
+
+  /* a regular file is written anew beside the old one, which the new one
+     replaces only when it is complete; a device or a named pipe is written
+     in place */
+#ifdef SAVE_WITH_POSIX
+  path = resolve_save_path (filename, &in_place, &mode);
+  if (!path)
+    in_place = 1;
+#endif
+  if (in_place)
+    outfile = fopen(filename, "w");
+  else
+    outfile = create_save_file (path ? path : filename, mode, &tmp_name);
 
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot open file for writing: %s\n", $(package_var_name), filename);
+      free (path);
       return EXIT_FAILURE;
     }
 
-  i = $(parser_name)_dump(outfile, args_info);
-  fclose (outfile);
+  failed = write_options_into_file (outfile, args_info);
+  if (fclose (outfile) != 0)
+    failed = 1;
+  if (!failed && tmp_name && rename (tmp_name, path ? path : filename) != 0)
+    {
+#ifndef SAVE_WITH_POSIX
+      /* where rename does not replace a file */
+      if (remove (filename) != 0 || rename (tmp_name, filename) != 0)
+        failed = 1;
+#else
+      failed = 1;
+#endif
+    }
+  if (failed)
+    {
+      if (tmp_name)
+        remove (tmp_name);
+      fprintf (stderr, "%s: cannot write file: %s\n", $(package_var_name), filename);
+    }
+  free (tmp_name);
+  free (path);
 
-  return i;
+  return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void
@@ -1473,13 +1750,48 @@ $(list_free)$\
 }
 $if(generate_config_parser)
 
-#ifndef CONFIG_FILE_LINE_SIZE
-#define CONFIG_FILE_LINE_SIZE 2048
-#endif
 #define ADDITIONAL_ERROR " in configuration file "
 
 #define CONFIG_FILE_LINE_BUFFER_SIZE (CONFIG_FILE_LINE_SIZE+3)
 /* 3 is for "--" and "=" */
+
+/* the options a configuration file line may name */
+static const struct option config_file_options[] = {
+$(config_file_options)$\
+  { 0,  0, 0, 0 }
+};
+
+/**
+ * @brief the option that a configuration file line names: the one with
+ * that long name, else the one with that short letter; a longer name may
+ * also abbreviate long names, and then the first of them is taken when all
+ * need an argument (otherwise the name is left to getopt_long)
+ * @return the option, or 0
+ */
+static const struct option *
+config_file_option (const char *name)
+{
+  const struct option *opt;
+  const struct option *found = 0;
+  size_t len = strlen (name);
+
+  for (opt = config_file_options; opt->name; ++opt)
+    if (strcmp (opt->name, name) == 0)
+      return opt;
+  for (opt = config_file_options; opt->name; ++opt)
+    {
+      if (len == 1 && opt->val == *name)
+        return opt;
+      if (len > 1 && strncmp (opt->name, name, len) == 0)
+        {
+          if (opt->has_arg != 1)
+            return 0;
+          if (!found)
+            found = opt;
+        }
+    }
+  return found;
+}
 
 static int
 _$(parser_name)_configfile (const char *filename, int *my_argc)
@@ -1501,7 +1813,8 @@ _$(parser_name)_configfile (const char *filename, int *my_argc)
     {
       char *fopt, *farg, *end;
       char delimiter;
-      size_t len;
+      const struct option *opt;
+      int as_long;
       int equal = 0;
 
       /* fgets ends its text with a null byte in the last place of the
@@ -1534,6 +1847,13 @@ _$(parser_name)_configfile (const char *filename, int *my_argc)
 
       /* the option name ends at white space or at an equal sign */
       end = fopt + strcspn (fopt, " \t\r\n=");
+      if (end == fopt)
+        {
+          fprintf (stderr, "%s:%s:%d: option name missing in configuration file\n",
+                   $(package_var_name), filename, line_num);
+          result = EXIT_FAILURE;
+          break;
+        }
       farg = end;
       if (*end != '\0')
         {
@@ -1614,11 +1934,23 @@ _$(parser_name)_configfile (const char *filename, int *my_argc)
           continue;
         }
 
+      /* a one-letter name is a short option's, unless it is a long name */
+      opt = config_file_option (fopt);
+      as_long = fopt[1] != '\0' || (opt && strcmp (opt->name, fopt) == 0);
+
+      /* an argument missing here must not be taken from the next line */
+      if (opt && opt->has_arg == 1 && !*farg && !(as_long && equal))
+        {
+          fprintf (stderr, "%s:%s:%d: option `%s' requires an argument in configuration file\n",
+                   $(package_var_name), filename, line_num, fopt);
+          result = EXIT_FAILURE;
+          break;
+        }
+
       /* --name, =, the argument; or -n and the argument */
-      len = strlen (fopt);
-      strcpy (my_argv, len > 1 ? "--" : "-");
+      strcpy (my_argv, as_long ? "--" : "-");
       strcat (my_argv, fopt);
-      if (len > 1 && (*farg || equal))
+      if (as_long && (*farg || equal))
         strcat (my_argv, "=");
       strcat (my_argv, farg);
 
@@ -1637,6 +1969,13 @@ _$(parser_name)_configfile (const char *filename, int *my_argc)
       ++(*my_argc);
     }
 
+  /* a folder, or a file that fails while it is read */
+  if (ferror (file))
+    {
+      fprintf (stderr, "%s: Error reading configuration file '%s'\n",
+               $(package_var_name), filename);
+      result = EXIT_FAILURE;
+    }
   fclose (file);
   return result;
 }

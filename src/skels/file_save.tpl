@@ -1,6 +1,9 @@
-if (args_info->$(given_field))
 $if(has_arg)
-  write_into_file(outfile, "$(opt_name)", args_info->$(arg), $(values));
+if (args_info->$(given_field)
+    && write_into_file(outfile, "$(opt_name)", args_info->$(arg), $(values), 0))
+  return 1;
 $else
-  write_into_file(outfile, "$(opt_name)", 0, 0 );
+if (args_info->$(given_field)
+    && write_into_file(outfile, "$(opt_name)", 0, 0, 0))
+  return 1;
 $endif
