@@ -13,6 +13,11 @@
 #include "config.h"
 #endif
 
+/* saving to a file uses a few POSIX calls where the system has them */
+#if !defined(_POSIX_C_SOURCE) && !defined(_XOPEN_SOURCE)
+#define _POSIX_C_SOURCE 200112L
+#endif
+
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -401,15 +406,191 @@ cmdline_parser_release (struct quorrel_args_info *args_info)
   clear_given (args_info);
 }
 
-static void
-write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[])
+#ifndef CONFIG_FILE_LINE_SIZE
+#define CONFIG_FILE_LINE_SIZE 2048
+#endif
+
+/* reports that an option cannot be saved, and fails */
+static int
+cannot_save(const char *opt, const char *why)
 {
-  FIX_UNUSED (values);
-  if (arg) {
-    fprintf(outfile, "%s=\"%s\"\n", opt, arg);
-  } else {
-    fprintf(outfile, "%s\n", opt);
-  }
+  fprintf (stderr, "%s: cannot save option `%s': %s\n", CMDLINE_PARSER_PACKAGE, opt, why);
+  return 1;
+}
+
+/**
+ * @brief writes the configuration file line of one option: its name alone,
+ * or its name, an equal sign and its value in double quotes (in single
+ * quotes when the value holds a double quote); a comma in a multiple
+ * option's value gets a backslash, so that it reads back as one value
+ * @param outfile where to write; with 0 the line is only checked
+ * @return 0, or 1 when the line cannot be read back as written (after a
+ * message naming the option) or when writing fails
+ */
+static int
+write_into_file(FILE *outfile, const char *opt, const char *arg, const char *values[], int multiple)
+{
+  const char *comment = 0;
+  const char *p;
+  char quote = '"';
+  size_t len = strlen (opt) + 1; /* with the line feed */
+
+  if (!*opt || *opt == '#' || opt[strcspn (opt, " \t\r\n=")] != '\0'
+      || strcmp (opt, "include") == 0)
+    return cannot_save (opt, "a configuration file line cannot hold its name");
+  if (arg)
+    {
+      if (strchr (arg, '\n'))
+        return cannot_save (opt, "its value holds a line feed");
+      if (strchr (arg, '"'))
+        {
+          if (strchr (arg, '\''))
+            return cannot_save (opt, "its value holds both kinds of quote");
+          quote = '\'';
+        }
+      len += strlen (arg) + 3; /* the equal sign and the quotes */
+      if (multiple)
+        for (p = strchr (arg, ','); p; p = strchr (p + 1, ','))
+          ++len;
+      FIX_UNUSED (values);
+    }
+  else
+    FIX_UNUSED (values);
+  if (len >= (size_t) CONFIG_FILE_LINE_SIZE)
+    return cannot_save (opt, "its line would be too long for a configuration file");
+  if (!outfile)
+    return 0;
+
+  if (fputs (opt, outfile) == EOF)
+    return 1;
+  if (arg)
+    {
+      if (fputc ('=', outfile) == EOF || fputc (quote, outfile) == EOF)
+        return 1;
+      for (p = arg; *p; ++p)
+        if ((multiple && *p == ',' && fputc ('\\', outfile) == EOF)
+            || fputc (*p, outfile) == EOF)
+          return 1;
+      if (fputc (quote, outfile) == EOF
+          || (comment && fprintf (outfile, " # %s", comment) < 0))
+        return 1;
+    }
+  return fputc ('\n', outfile) == EOF;
+}
+
+/**
+ * @brief writes (or, with a null outfile, only checks) the lines of every
+ * option given
+ * @return 0, or 1 at the first line that fails
+ */
+static int
+write_options_into_file(FILE *outfile, struct quorrel_args_info *args_info)
+{
+  FIX_UNUSED (outfile);
+  FIX_UNUSED (args_info);
+  if (args_info->help_given
+      && write_into_file(outfile, "help", 0, 0, 0))
+    return 1;
+  if (args_info->detailed_help_given
+      && write_into_file(outfile, "detailed-help", 0, 0, 0))
+    return 1;
+  if (args_info->version_given
+      && write_into_file(outfile, "version", 0, 0, 0))
+    return 1;
+  if (args_info->input_given
+      && write_into_file(outfile, "input", args_info->input_orig, 0, 0))
+    return 1;
+  if (args_info->func_name_given
+      && write_into_file(outfile, "func-name", args_info->func_name_orig, 0, 0))
+    return 1;
+  if (args_info->arg_struct_name_given
+      && write_into_file(outfile, "arg-struct-name", args_info->arg_struct_name_orig, 0, 0))
+    return 1;
+  if (args_info->file_name_given
+      && write_into_file(outfile, "file-name", args_info->file_name_orig, 0, 0))
+    return 1;
+  if (args_info->output_dir_given
+      && write_into_file(outfile, "output-dir", args_info->output_dir_orig, 0, 0))
+    return 1;
+  if (args_info->header_output_dir_given
+      && write_into_file(outfile, "header-output-dir", args_info->header_output_dir_orig, 0, 0))
+    return 1;
+  if (args_info->src_output_dir_given
+      && write_into_file(outfile, "src-output-dir", args_info->src_output_dir_orig, 0, 0))
+    return 1;
+  if (args_info->c_extension_given
+      && write_into_file(outfile, "c-extension", args_info->c_extension_orig, 0, 0))
+    return 1;
+  if (args_info->header_extension_given
+      && write_into_file(outfile, "header-extension", args_info->header_extension_orig, 0, 0))
+    return 1;
+  if (args_info->long_help_given
+      && write_into_file(outfile, "long-help", 0, 0, 0))
+    return 1;
+  if (args_info->default_optional_given
+      && write_into_file(outfile, "default-optional", 0, 0, 0))
+    return 1;
+  if (args_info->unamed_opts_given
+      && write_into_file(outfile, "unamed-opts", args_info->unamed_opts_orig, 0, 0))
+    return 1;
+  if (args_info->conf_parser_given
+      && write_into_file(outfile, "conf-parser", 0, 0, 0))
+    return 1;
+  if (args_info->string_parser_given
+      && write_into_file(outfile, "string-parser", 0, 0, 0))
+    return 1;
+  if (args_info->include_getopt_given
+      && write_into_file(outfile, "include-getopt", 0, 0, 0))
+    return 1;
+  if (args_info->no_handle_help_given
+      && write_into_file(outfile, "no-handle-help", 0, 0, 0))
+    return 1;
+  if (args_info->no_help_given
+      && write_into_file(outfile, "no-help", 0, 0, 0))
+    return 1;
+  if (args_info->no_handle_version_given
+      && write_into_file(outfile, "no-handle-version", 0, 0, 0))
+    return 1;
+  if (args_info->no_version_given
+      && write_into_file(outfile, "no-version", 0, 0, 0))
+    return 1;
+  if (args_info->no_handle_error_given
+      && write_into_file(outfile, "no-handle-error", 0, 0, 0))
+    return 1;
+  if (args_info->show_required_given
+      && write_into_file(outfile, "show-required", args_info->show_required_orig, 0, 0))
+    return 1;
+  if (args_info->strict_hidden_given
+      && write_into_file(outfile, "strict-hidden", 0, 0, 0))
+    return 1;
+  if (args_info->gen_version_given
+      && write_into_file(outfile, "gen-version", 0, 0, 0))
+    return 1;
+  if (args_info->set_package_given
+      && write_into_file(outfile, "set-package", args_info->set_package_orig, 0, 0))
+    return 1;
+  if (args_info->set_version_given
+      && write_into_file(outfile, "set-version", args_info->set_version_orig, 0, 0))
+    return 1;
+  if (args_info->show_help_given
+      && write_into_file(outfile, "show-help", 0, 0, 0))
+    return 1;
+  if (args_info->show_full_help_given
+      && write_into_file(outfile, "show-full-help", 0, 0, 0))
+    return 1;
+  if (args_info->show_detailed_help_given
+      && write_into_file(outfile, "show-detailed-help", 0, 0, 0))
+    return 1;
+  if (args_info->show_version_given
+      && write_into_file(outfile, "show-version", 0, 0, 0))
+    return 1;
+  if (args_info->show_man_given
+      && write_into_file(outfile, "show-man", 0, 0, 0))
+    return 1;
+  if (args_info->show_completion_given
+      && write_into_file(outfile, "show-completion", args_info->show_completion_orig, 0, 0))
+    return 1;
+  return 0;
 }
 
 int
@@ -421,96 +602,221 @@ cmdline_parser_dump(FILE *outfile, struct quorrel_args_info *args_info)
       return EXIT_FAILURE;
     }
 
-  if (args_info->help_given)
-    write_into_file(outfile, "help", 0, 0 );
-  if (args_info->detailed_help_given)
-    write_into_file(outfile, "detailed-help", 0, 0 );
-  if (args_info->version_given)
-    write_into_file(outfile, "version", 0, 0 );
-  if (args_info->input_given)
-    write_into_file(outfile, "input", args_info->input_orig, 0);
-  if (args_info->func_name_given)
-    write_into_file(outfile, "func-name", args_info->func_name_orig, 0);
-  if (args_info->arg_struct_name_given)
-    write_into_file(outfile, "arg-struct-name", args_info->arg_struct_name_orig, 0);
-  if (args_info->file_name_given)
-    write_into_file(outfile, "file-name", args_info->file_name_orig, 0);
-  if (args_info->output_dir_given)
-    write_into_file(outfile, "output-dir", args_info->output_dir_orig, 0);
-  if (args_info->header_output_dir_given)
-    write_into_file(outfile, "header-output-dir", args_info->header_output_dir_orig, 0);
-  if (args_info->src_output_dir_given)
-    write_into_file(outfile, "src-output-dir", args_info->src_output_dir_orig, 0);
-  if (args_info->c_extension_given)
-    write_into_file(outfile, "c-extension", args_info->c_extension_orig, 0);
-  if (args_info->header_extension_given)
-    write_into_file(outfile, "header-extension", args_info->header_extension_orig, 0);
-  if (args_info->long_help_given)
-    write_into_file(outfile, "long-help", 0, 0 );
-  if (args_info->default_optional_given)
-    write_into_file(outfile, "default-optional", 0, 0 );
-  if (args_info->unamed_opts_given)
-    write_into_file(outfile, "unamed-opts", args_info->unamed_opts_orig, 0);
-  if (args_info->conf_parser_given)
-    write_into_file(outfile, "conf-parser", 0, 0 );
-  if (args_info->string_parser_given)
-    write_into_file(outfile, "string-parser", 0, 0 );
-  if (args_info->include_getopt_given)
-    write_into_file(outfile, "include-getopt", 0, 0 );
-  if (args_info->no_handle_help_given)
-    write_into_file(outfile, "no-handle-help", 0, 0 );
-  if (args_info->no_help_given)
-    write_into_file(outfile, "no-help", 0, 0 );
-  if (args_info->no_handle_version_given)
-    write_into_file(outfile, "no-handle-version", 0, 0 );
-  if (args_info->no_version_given)
-    write_into_file(outfile, "no-version", 0, 0 );
-  if (args_info->no_handle_error_given)
-    write_into_file(outfile, "no-handle-error", 0, 0 );
-  if (args_info->show_required_given)
-    write_into_file(outfile, "show-required", args_info->show_required_orig, 0);
-  if (args_info->strict_hidden_given)
-    write_into_file(outfile, "strict-hidden", 0, 0 );
-  if (args_info->gen_version_given)
-    write_into_file(outfile, "gen-version", 0, 0 );
-  if (args_info->set_package_given)
-    write_into_file(outfile, "set-package", args_info->set_package_orig, 0);
-  if (args_info->set_version_given)
-    write_into_file(outfile, "set-version", args_info->set_version_orig, 0);
-  if (args_info->show_help_given)
-    write_into_file(outfile, "show-help", 0, 0 );
-  if (args_info->show_full_help_given)
-    write_into_file(outfile, "show-full-help", 0, 0 );
-  if (args_info->show_detailed_help_given)
-    write_into_file(outfile, "show-detailed-help", 0, 0 );
-  if (args_info->show_version_given)
-    write_into_file(outfile, "show-version", 0, 0 );
-  if (args_info->show_man_given)
-    write_into_file(outfile, "show-man", 0, 0 );
-  if (args_info->show_completion_given)
-    write_into_file(outfile, "show-completion", args_info->show_completion_orig, 0);
+  /* nothing is written when an option cannot be */
+  if (write_options_into_file (0, args_info))
+    return EXIT_FAILURE;
+  if (write_options_into_file (outfile, args_info) || fflush (outfile) != 0)
+    {
+      fprintf (stderr, "%s: cannot dump options to stream\n", CMDLINE_PARSER_PACKAGE);
+      return EXIT_FAILURE;
+    }
 
   return EXIT_SUCCESS;
+}
+
+#if defined(__unix__) || defined(__unix) || (defined(__APPLE__) && defined(__MACH__))
+#include <unistd.h>
+#endif
+#if defined(_POSIX_VERSION) && _POSIX_VERSION >= 200112L
+#include <errno.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#define SAVE_WITH_POSIX 1
+
+/**
+ * @brief the file that a path names, after its symbolic links, newly
+ * allocated; 0 when they cannot be followed
+ * @param in_place set when the file exists and is not a regular file (a
+ * device or a named pipe): it is then written in place
+ * @param mode the existing file's permissions, or -1 for a new file
+ */
+static char *
+resolve_save_path(const char *filename, int *in_place, long *mode)
+{
+  char *path = (char *) malloc (strlen (filename) + 1);
+  int links;
+
+  if (!path)
+    return 0;
+  strcpy (path, filename);
+  for (links = 0; links < 40; ++links)
+    {
+      struct stat st;
+      char *target, *joined;
+      const char *slash;
+      size_t size;
+      ssize_t got;
+
+      if (lstat (path, &st) != 0)
+        {
+          *in_place = 0;
+          *mode = -1;
+          return path;
+        }
+      if (!S_ISLNK (st.st_mode))
+        {
+          *in_place = !S_ISREG (st.st_mode);
+          *mode = (long) (st.st_mode & 0777);
+          return path;
+        }
+
+      /* follow the link; a relative one from the link's folder */
+      size = (st.st_size > 0 ? (size_t) st.st_size : 255) + 1;
+      for (;;)
+        {
+          target = (char *) malloc (size);
+          if (!target)
+            break;
+          got = readlink (path, target, size);
+          if (got < 0 || (size_t) got < size)
+            break;
+          free (target);
+          size *= 2;
+        }
+      if (!target || got <= 0)
+        {
+          free (target);
+          break;
+        }
+      target[got] = '\0';
+      slash = strrchr (path, '/');
+      if (*target == '/' || !slash)
+        joined = target;
+      else
+        {
+          joined = (char *) malloc ((size_t) (slash - path) + 1 + strlen (target) + 1);
+          if (joined)
+            {
+              memcpy (joined, path, (size_t) (slash - path) + 1);
+              strcpy (joined + (slash - path) + 1, target);
+            }
+          free (target);
+          if (!joined)
+            break;
+        }
+      free (path);
+      path = joined;
+    }
+  free (path);
+  return 0;
+}
+#endif
+
+/**
+ * @brief creates a new file beside path, for writing
+ * @param tmp_name gets the new file's name, newly allocated
+ */
+static FILE *
+create_save_file(const char *path, long mode, char **tmp_name)
+{
+  char *name = (char *) malloc (strlen (path) + 32);
+  FILE *file = 0;
+  int attempt;
+
+  if (!name)
+    return 0;
+  for (attempt = 0; attempt < 100 && !file; ++attempt)
+    {
+#ifdef SAVE_WITH_POSIX
+      int fd;
+      sprintf (name, "%s.%ld-%d.tmp", path, (long) getpid (), attempt);
+      fd = open (name, O_WRONLY | O_CREAT | O_EXCL, 0666);
+      if (fd < 0)
+        {
+          if (errno == EEXIST)
+            continue;
+          break;
+        }
+      if ((mode >= 0 && fchmod (fd, (mode_t) mode) != 0)
+          || (file = fdopen (fd, "w")) == 0)
+        {
+          close (fd);
+          remove (name);
+          break;
+        }
+#else
+      /* standard C cannot create a file only when it does not exist: take
+         the first name no file has */
+      FIX_UNUSED (mode);
+      sprintf (name, "%s.%d.tmp", path, attempt);
+      file = fopen (name, "r");
+      if (file)
+        {
+          fclose (file);
+          file = 0;
+          continue;
+        }
+      file = fopen (name, "w");
+      if (!file)
+        break;
+#endif
+    }
+  if (!file)
+    {
+      free (name);
+      return 0;
+    }
+  *tmp_name = name;
+  return file;
 }
 
 int
 cmdline_parser_file_save(const char *filename, struct quorrel_args_info *args_info)
 {
   FILE *outfile;
-  int i = 0;
+  char *path = 0;
+  char *tmp_name = 0;
+  int in_place = 0;
+  long mode = -1;
+  int failed;
 
-  outfile = fopen(filename, "w");
+  /* nothing is written when an option cannot be */
+  if (write_options_into_file (0, args_info))
+    return EXIT_FAILURE;
+
+  /* a regular file is written anew beside the old one, which the new one
+     replaces only when it is complete; a device or a named pipe is written
+     in place */
+#ifdef SAVE_WITH_POSIX
+  path = resolve_save_path (filename, &in_place, &mode);
+  if (!path)
+    in_place = 1;
+#endif
+  if (in_place)
+    outfile = fopen(filename, "w");
+  else
+    outfile = create_save_file (path ? path : filename, mode, &tmp_name);
 
   if (!outfile)
     {
       fprintf (stderr, "%s: cannot open file for writing: %s\n", CMDLINE_PARSER_PACKAGE, filename);
+      free (path);
       return EXIT_FAILURE;
     }
 
-  i = cmdline_parser_dump(outfile, args_info);
-  fclose (outfile);
+  failed = write_options_into_file (outfile, args_info);
+  if (fclose (outfile) != 0)
+    failed = 1;
+  if (!failed && tmp_name && rename (tmp_name, path ? path : filename) != 0)
+    {
+#ifndef SAVE_WITH_POSIX
+      /* where rename does not replace a file */
+      if (remove (filename) != 0 || rename (tmp_name, filename) != 0)
+        failed = 1;
+#else
+      failed = 1;
+#endif
+    }
+  if (failed)
+    {
+      if (tmp_name)
+        remove (tmp_name);
+      fprintf (stderr, "%s: cannot write file: %s\n", CMDLINE_PARSER_PACKAGE, filename);
+    }
+  free (tmp_name);
+  free (path);
 
-  return i;
+  return failed ? EXIT_FAILURE : EXIT_SUCCESS;
 }
 
 void

@@ -518,7 +518,7 @@ $if(!has_values)
     FIX_UNUSED (values);
 $endif
   if (len >= (size_t) CONFIG_FILE_LINE_SIZE)
-    return cannot_save (opt, "its line is longer than a configuration file line can be");
+    return cannot_save (opt, "its line would be too long for a configuration file");
   if (!outfile)
     return 0;
 
