@@ -13,7 +13,7 @@
 
    Built by build-program.sh (--driver), which defines HEADER, PARSER and
    ARGS_INFO. */
-#define _POSIX_C_SOURCE 200112L
+#define _POSIX_C_SOURCE 200809L
 
 #include <signal.h>
 #include <stdio.h>
