@@ -479,6 +479,9 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
   char quote = '"';
   size_t len = strlen (opt) + 1; /* with the line feed */
 
+$if(!has_values)
+  FIX_UNUSED (values);
+$endif
   if (!*opt || *opt == '#' || opt[strcspn (opt, " \t\r\n=")] != '\0'
       || strcmp (opt, "include") == 0)
     return cannot_save (opt, "a configuration file line cannot hold its name");
@@ -509,14 +512,8 @@ $if(has_values)
               len += 3 + strlen (comment);
             }
         }
-$else
-      FIX_UNUSED (values);
 $endif
     }
-$if(!has_values)
-  else
-    FIX_UNUSED (values);
-$endif
   if (len >= (size_t) CONFIG_FILE_LINE_SIZE)
     return cannot_save (opt, "its line would be too long for a configuration file");
   if (!outfile)
