@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
+#include <sstream>
 #include <string>
 
 #include "gen/cmdline_parser_creator.h"
@@ -32,8 +33,12 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
   const std::string &parser = c_source_gen_class::parser_name;
   const std::string blanks(indent, ' ');
   // Without automatic handling the parse records the request and returns,
-  // with argv put in order first by the included getopt.
+  // with argv put in order first by the included getopt, releasing the
+  // values collected so far for multiple options.
+  std::ostringstream lists;
+  generate_list_free(lists, 0);
   const std::string record_and_return =
+      lists.str() +
       std::string(c_source_gen_class::include_getopt ? "custom_getopt_settle ();\n" : "") + parser +
       "_free (&local_args_info);\nreturn 0;";
 
