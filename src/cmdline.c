@@ -435,6 +435,7 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
   char quote = '"';
   size_t len = strlen (opt) + 1; /* with the line feed */
 
+  FIX_UNUSED (values);
   if (!*opt || *opt == '#' || opt[strcspn (opt, " \t\r\n=")] != '\0'
       || strcmp (opt, "include") == 0)
     return cannot_save (opt, "a configuration file line cannot hold its name");
@@ -452,10 +453,7 @@ write_into_file(FILE *outfile, const char *opt, const char *arg, const char *val
       if (multiple)
         for (p = strchr (arg, ','); p; p = strchr (p + 1, ','))
           ++len;
-      FIX_UNUSED (values);
     }
-  else
-    FIX_UNUSED (values);
   if (len >= (size_t) CONFIG_FILE_LINE_SIZE)
     return cannot_save (opt, "its line would be too long for a configuration file");
   if (!outfile)
