@@ -707,7 +707,7 @@ resolve_save_path(const char *filename, int *in_place, long *mode)
 static FILE *
 create_save_file(const char *path, long mode, char **tmp_name)
 {
-  char *name = (char *) malloc (strlen (path) + 32);
+  char *name = (char *) malloc (strlen (path) + 48);
   FILE *file = 0;
   int attempt;
 
