@@ -11,7 +11,8 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 #                  [FILE_NAME <base>] [OUTPUT_DIR <dir>]
 #                  [FUNC_NAME <name>] [ARG_STRUCT_NAME <name>]
 #                  [UNNAMED_OPTS [<desc>]] [CONF_PARSER] [STRING_PARSER]
-#                  [INCLUDE_GETOPT] [OPTIONS <tool options>...]
+#                  [INCLUDE_GETOPT] [MANPAGE] [COMPLETIONS <shell>...]
+#                  [PROGRAM <name>] [OPTIONS <tool options>...]
 #                  [OUT_VAR <var>])
 #
 # Adds a build step that runs quorrel on <file.qrl> and writes <base>.c and
@@ -39,12 +40,29 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 #   STRING_PARSER    also generate a string parser (--string-parser).
 #   INCLUDE_GETOPT   put a getopt_long implementation into the source
 #                    (--include-getopt).
+#   MANPAGE          also write the program's manual page <program>.1
+#                    (--show-man) into <dir>.
+#   COMPLETIONS      also write completion scripts for the given shells into
+#                    <dir>: <program>.bash, _<program> (zsh), <program>.fish
+#                    (--show-completion); the shells are bash, zsh and fish.
+#                    Install them as share/bash-completion/completions/<program>,
+#                    share/zsh/site-functions/_<program> and
+#                    share/fish/vendor_completions.d/<program>.fish.
+#   PROGRAM          the program's name, for the manual page and the
+#                    completions (--set-package); default: <target>.
 #   OPTIONS          further quorrel options, passed as given after the
 #                    others (so it is best written last). Options that choose
 #                    the input, the output files or a show mode are refused:
-#                    the arguments above set those.
-#   OUT_VAR          <var> is set to the paths of the generated files, source
-#                    first.
+#                    the arguments above set those; with MANPAGE or
+#                    COMPLETIONS, so is --set-package (PROGRAM sets it).
+#   OUT_VAR          <var> is set to the paths of the generated files: the
+#                    source, the header, then the manual page and the
+#                    completion scripts in the order asked for.
+#
+# The manual page and the scripts are made by further runs of quorrel with
+# the same arguments, in the same build step. The page's date is that of
+# SOURCE_DATE_EPOCH in the build's environment when it is set (reproducible
+# builds set it), else the day of the build.
 #
 # quorrel runs by its bare name (its folder put first on PATH) in <dir>,
 # reading the description on standard input: the command line that the files
@@ -52,9 +70,9 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 # the build runs in. Its messages name the description "quorrel"; the build
 # step then says which file it read.
 function(quorrel_generate target description)
-  set(flags CONF_PARSER STRING_PARSER INCLUDE_GETOPT)
-  set(one_value FILE_NAME OUTPUT_DIR FUNC_NAME ARG_STRUCT_NAME OUT_VAR)
-  set(multi_value UNNAMED_OPTS OPTIONS)
+  set(flags CONF_PARSER STRING_PARSER INCLUDE_GETOPT MANPAGE)
+  set(one_value FILE_NAME OUTPUT_DIR FUNC_NAME ARG_STRUCT_NAME PROGRAM OUT_VAR)
+  set(multi_value UNNAMED_OPTS COMPLETIONS OPTIONS)
   cmake_parse_arguments(PARSE_ARGV 2 arg "${flags}" "${one_value}" "${multi_value}")
 
   set(me "quorrel_generate(${target} ${description})")
@@ -65,7 +83,9 @@ function(quorrel_generate target description)
     message(FATAL_ERROR "${me}: unknown argument(s): ${unknown} (known: ${known})")
   endif()
   foreach(keyword IN LISTS arg_KEYWORDS_MISSING_VALUES)
-    if(NOT keyword STREQUAL "UNNAMED_OPTS")
+    if(keyword STREQUAL "COMPLETIONS")
+      message(FATAL_ERROR "${me}: COMPLETIONS needs one or more of the shells bash, zsh, fish")
+    elseif(NOT keyword STREQUAL "UNNAMED_OPTS")
       message(FATAL_ERROR "${me}: ${keyword} needs a value")
     endif()
   endforeach()
@@ -141,7 +161,55 @@ function(quorrel_generate target description)
   endforeach()
   list(APPEND tool_args ${arg_OPTIONS})
 
+  # The manual page and the completion scripts: file names and show modes.
+  set(extra_files)
+  set(extra_modes)
+  if(arg_MANPAGE OR DEFINED arg_COMPLETIONS)
+    if(DEFINED arg_PROGRAM)
+      set(program "${arg_PROGRAM}")
+    else()
+      set(program "${target}")
+    endif()
+    # The completions are for this command name, so the files are named
+    # after it as given.
+    if(NOT program MATCHES "^[A-Za-z0-9._+][A-Za-z0-9._+-]*$")
+      message(FATAL_ERROR "${me}: the program name ${program} (PROGRAM, default "
+        "the target's name) is not a command name: letters, digits, '.', '_', "
+        "'+' and '-', not first")
+    endif()
+    foreach(option IN LISTS arg_OPTIONS)
+      if(option MATCHES "^--set-p[a-z]*(=|$)")
+        message(FATAL_ERROR "${me}: OPTIONS may not hold ${option} with MANPAGE or "
+          "COMPLETIONS: PROGRAM gives the program's name")
+      endif()
+    endforeach()
+    if(arg_MANPAGE)
+      list(APPEND extra_files "${program}.1")
+      list(APPEND extra_modes "--show-man")
+    endif()
+    list(REMOVE_DUPLICATES arg_COMPLETIONS)
+    foreach(shell IN LISTS arg_COMPLETIONS)
+      if(shell STREQUAL "bash")
+        list(APPEND extra_files "${program}.bash")
+      elseif(shell STREQUAL "zsh")
+        list(APPEND extra_files "_${program}")
+      elseif(shell STREQUAL "fish")
+        list(APPEND extra_files "${program}.fish")
+      else()
+        message(FATAL_ERROR "${me}: COMPLETIONS: unknown shell `${shell}' "
+          "(the shells are bash, zsh, fish)")
+      endif()
+      list(APPEND extra_modes "--show-completion=${shell}")
+    endforeach()
+  elseif(DEFINED arg_PROGRAM)
+    message(FATAL_ERROR "${me}: PROGRAM names the program of MANPAGE and "
+      "COMPLETIONS; give one of them, or leave PROGRAM out")
+  endif()
+
   set(outputs "${dir}/${base}.c" "${dir}/${base}.h")
+  foreach(file IN LISTS extra_files)
+    list(APPEND outputs "${dir}/${file}")
+  endforeach()
   get_property(taken GLOBAL PROPERTY QUORREL_GENERATED_FILES)
   foreach(output IN LISTS outputs)
     if(output IN_LIST taken)
@@ -152,22 +220,29 @@ function(quorrel_generate target description)
   set_property(GLOBAL APPEND PROPERTY QUORREL_GENERATED_FILES ${outputs})
 
   # One run of the tool per group of files, all in one build step. A file
-  # that a show mode prints is one more run of the same arguments:
-  #   list(APPEND outputs "${dir}/<file>")
-  #   list(APPEND commands COMMAND ${run} -DOUTPUTS=<file> -DSTDOUT=<file>
-  #        ${run_end} ${tool_args} --show-<mode>)
+  # that a show mode prints is one more run of the same arguments.
   get_property(run_script GLOBAL PROPERTY QUORREL_RUN_SCRIPT)
   set(run "${CMAKE_COMMAND}" "-DQUORREL_DIR=$<TARGET_FILE_DIR:quorrel::quorrel>"
       "-DDESCRIPTION=${description}" "-DOUTPUT_DIR=${dir}")
   set(run_end -P "${run_script}" --)
   set(commands COMMAND ${run} "-DOUTPUTS=${base}.c$<SEMICOLON>${base}.h" ${run_end} ${tool_args})
+  set(shown_files "${base}.c" "${base}.h")
+  foreach(file IN LISTS extra_files)
+    list(FIND extra_files "${file}" index)
+    list(GET extra_modes ${index} mode)
+    list(APPEND commands COMMAND ${run} "-DOUTPUTS=${file}" "-DSTDOUT=${file}"
+         ${run_end} ${tool_args} "--set-package=${program}" "${mode}")
+    list(APPEND shown_files "${file}")
+  endforeach()
+  list(POP_BACK shown_files last_file)
+  list(JOIN shown_files ", " shown_files)
 
   file(RELATIVE_PATH shown_description "${CMAKE_SOURCE_DIR}" "${description}")
   add_custom_command(
     OUTPUT ${outputs}
     ${commands}
     DEPENDS "${description}" quorrel::quorrel "${run_script}"
-    COMMENT "Generating ${base}.c and ${base}.h from ${shown_description} with quorrel"
+    COMMENT "Generating ${shown_files} and ${last_file} from ${shown_description} with quorrel"
     VERBATIM)
 
   target_sources(${target} PRIVATE ${outputs})

@@ -1,12 +1,13 @@
 # One run of quorrel for quorrel_generate():
 #   cmake -DQUORREL_DIR=<folder of quorrel> -DDESCRIPTION=<file.qrl>
 #         -DOUTPUT_DIR=<dir> -DOUTPUTS=<files> [-DSTDOUT=<file>]
-#         -P QuorrelRun.cmake -- <quorrel options>...
+#         [-DDATE_EPOCH=<seconds>] -P QuorrelRun.cmake -- <quorrel options>...
 # runs `quorrel <options>` by its bare name, with QUORREL_DIR first on PATH,
 # in OUTPUT_DIR, on the description as standard input (and standard output
 # into STDOUT when given), then checks that it wrote every one of OUTPUTS
 # (names within OUTPUT_DIR). The command line that quorrel records in its
-# files thus names no folder.
+# files thus names no folder. DATE_EPOCH is the SOURCE_DATE_EPOCH of the run
+# (the date of a manual page) when the environment sets none.
 
 set(options)
 set(after_separator FALSE)
@@ -31,6 +32,9 @@ if(CMAKE_HOST_WIN32)
 else()
   set(ENV{PATH} "${QUORREL_DIR}:$ENV{PATH}")
 endif()
+if(DEFINED DATE_EPOCH AND "$ENV{SOURCE_DATE_EPOCH}" STREQUAL "")
+  set(ENV{SOURCE_DATE_EPOCH} "${DATE_EPOCH}")
+endif()
 set(redirect)
 if(DEFINED STDOUT)
   set(redirect OUTPUT_FILE "${OUTPUT_DIR}/${STDOUT}")
@@ -41,6 +45,10 @@ execute_process(COMMAND quorrel ${options}
   ${redirect}
   RESULT_VARIABLE status)
 if(NOT status STREQUAL "0")
+  # A file that standard output went to would look current.
+  foreach(output IN LISTS OUTPUTS)
+    file(REMOVE "${OUTPUT_DIR}/${output}")
+  endforeach()
   message(FATAL_ERROR "quorrel failed (${status}) on ${DESCRIPTION}; "
     "its messages above name the description \"quorrel\"")
 endif()
