@@ -10,7 +10,9 @@ for f in bin/quorrel lib/cmake/quorrel/quorrelConfig.cmake lib/cmake/quorrel/quo
          lib/cmake/quorrel/QuorrelGenerate.cmake share/pkgconfig/quorrel.pc \
          share/doc/quorrel/examples/cmake/CMakeLists.txt share/doc/quorrel/examples/meson/meson.build \
          share/doc/quorrel/examples/make/Makefile share/doc/quorrel/examples/sample.qrl \
-         share/info/quorrel.info share/doc/quorrel/quorrel.html; do
+         share/info/quorrel.info share/doc/quorrel/quorrel.html share/man/man1/quorrel.1 \
+         share/bash-completion/completions/quorrel share/zsh/site-functions/_quorrel \
+         share/fish/vendor_completions.d/quorrel.fish; do
   [ -f "$PREFIX/$f" ] || fail "not installed: $f"
 done
 # Only the tool: no sanitized build, test, fuzz or benchmark program, no library.
