@@ -225,7 +225,14 @@ function(quorrel_generate target description)
   set(run "${CMAKE_COMMAND}" "-DQUORREL_DIR=$<TARGET_FILE_DIR:quorrel::quorrel>"
       "-DDESCRIPTION=${description}" "-DOUTPUT_DIR=${dir}")
   set(run_end -P "${run_script}" --)
-  set(commands COMMAND ${run} "-DOUTPUTS=${base}.c$<SEMICOLON>${base}.h" ${run_end} ${tool_args})
+  set(commands COMMAND ${run} "-DOUTPUTS=${base}.c$<SEMICOLON>${base}.h")
+  if(extra_files)
+    # The first run clears the files of the later ones: a failed step
+    # leaves none that would look current.
+    list(JOIN extra_files "$<SEMICOLON>" stale)
+    list(APPEND commands "-DSTALE=${stale}")
+  endif()
+  list(APPEND commands ${run_end} ${tool_args})
   set(shown_files "${base}.c" "${base}.h")
   foreach(file IN LISTS extra_files)
     list(FIND extra_files "${file}" index)

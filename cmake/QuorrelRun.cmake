@@ -1,13 +1,16 @@
 # One run of quorrel for quorrel_generate():
 #   cmake -DQUORREL_DIR=<folder of quorrel> -DDESCRIPTION=<file.qrl>
 #         -DOUTPUT_DIR=<dir> -DOUTPUTS=<files> [-DSTDOUT=<file>]
-#         [-DDATE_EPOCH=<seconds>] -P QuorrelRun.cmake -- <quorrel options>...
+#         [-DSTALE=<files>] [-DDATE_EPOCH=<seconds>]
+#         -P QuorrelRun.cmake -- <quorrel options>...
 # runs `quorrel <options>` by its bare name, with QUORREL_DIR first on PATH,
 # in OUTPUT_DIR, on the description as standard input (and standard output
 # into STDOUT when given), then checks that it wrote every one of OUTPUTS
 # (names within OUTPUT_DIR). The command line that quorrel records in its
-# files thus names no folder. DATE_EPOCH is the SOURCE_DATE_EPOCH of the run
-# (the date of a manual page) when the environment sets none.
+# files thus names no folder. STALE names the other files of the build step
+# (made by later runs), removed first too. DATE_EPOCH is the run's
+# SOURCE_DATE_EPOCH (the date of a manual page) when the environment sets
+# none.
 
 set(options)
 set(after_separator FALSE)
@@ -23,7 +26,7 @@ endforeach()
 file(MAKE_DIRECTORY "${OUTPUT_DIR}")
 # Files of an earlier run go first, so that a run that fails or writes
 # elsewhere leaves none behind that would look current.
-foreach(output IN LISTS OUTPUTS)
+foreach(output IN LISTS OUTPUTS STALE)
   file(REMOVE "${OUTPUT_DIR}/${output}")
 endforeach()
 

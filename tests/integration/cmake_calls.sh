@@ -37,25 +37,36 @@ configure() { # VERSION CALL: configures, output in $work/configure.log
 # Every argument, in one call.
 gen=$build/parsers
 configure 2.22 'quorrel_generate(app opts.qrl FILE_NAME opts OUTPUT_DIR parsers FUNC_NAME opts_parser
-  ARG_STRUCT_NAME opts_info UNNAMED_OPTS STRING_PARSER INCLUDE_GETOPT OPTIONS --long-help
+  ARG_STRUCT_NAME opts_info UNNAMED_OPTS STRING_PARSER INCLUDE_GETOPT MANPAGE
+  COMPLETIONS fish bash fish PROGRAM opts-tool OPTIONS --long-help
   OUT_VAR generated)' || { cat "$work/configure.log"; fail "configure"; }
 grep -qE -- "-- found=(1|TRUE) version=2.22.6 executable=$PREFIX/bin/quorrel\$" "$work/configure.log" \
   || { cat "$work/configure.log"; fail "quorrel_FOUND, quorrel_VERSION or quorrel_EXECUTABLE"; }
-grep -qF -- "-- generated=$gen/opts.c;$gen/opts.h" "$work/configure.log" \
+grep -qxF -- "-- generated=$gen/opts.c;$gen/opts.h;$gen/opts-tool.1;$gen/opts-tool.fish;$gen/opts-tool.bash" "$work/configure.log" \
   || { cat "$work/configure.log"; fail "OUT_VAR"; }
 cmake --build "$build" >"$work/build.log" || { cat "$work/build.log"; fail "build"; }
 grep -qxF '  quorrel --file-name=opts --func-name=opts_parser --arg-struct-name=opts_info --unamed-opts --string-parser --include-getopt --long-help ' "$gen/opts.c" \
   || { head -8 "$gen/opts.c"; fail "recorded command line"; }
 grep -q 'opts_parser_string' "$gen/opts.h" || fail "no string parser"
+# The page and the scripts are for PROGRAM, with the tool's other arguments.
+head -1 "$gen/opts-tool.1" | grep -qF '.TH "OPTS\-TOOL" 1 ' || fail "opts-tool.1 is not opts-tool's page"
+grep -qxF 'opts\-tool [\-h|\-\-help] [\-V|\-\-version] [\-\-owner=NAME] [\-\-no\-compress] [FILES]...' "$gen/opts-tool.1" \
+  || { cat "$gen/opts-tool.1"; fail "no long usage of opts-tool with FILES in opts-tool.1"; }
+grep -qxF "complete -c 'opts-tool' -e" "$gen/opts-tool.fish" || fail "opts-tool.fish does not complete opts-tool"
+grep -qxF "complete -F _quorrel_complete_opts_tool -- 'opts-tool'" "$gen/opts-tool.bash" \
+  || fail "opts-tool.bash does not complete opts-tool"
+[ ! -e "$gen/_opts-tool" ] || fail "a zsh script that was not asked for"
 grep -q 'custom_getopt_long' "$gen/opts.c" || fail "no included getopt"
 "$build/app" --owner=x extra || fail "the program does not accept its options"
 
 # A description that quorrel rejects fails the build step with quorrel's
 # message and the name of the file, and leaves no generated file behind.
 cp "$work/src/opts.qrl" "$work/src/changing.qrl"
-configure 2.22 'quorrel_generate(app changing.qrl FILE_NAME opts FUNC_NAME opts_parser ARG_STRUCT_NAME opts_info)' || { cat "$work/configure.log"; fail "configure"; }
+configure 2.22 'quorrel_generate(app changing.qrl FILE_NAME opts FUNC_NAME opts_parser ARG_STRUCT_NAME opts_info
+  MANPAGE COMPLETIONS zsh)' || { cat "$work/configure.log"; fail "configure"; }
 cmake --build "$build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
-[ -f "$build/quorrel_generated/app/opts.c" ] || fail "no opts.c"
+[ -f "$build/quorrel_generated/app/opts.c" ] && [ -f "$build/quorrel_generated/app/app.1" ] \
+  && [ -f "$build/quorrel_generated/app/_app" ] || fail "no opts.c, app.1 or _app"
 printf 'package "x"\noption "a" a "x" int oops\n' >"$work/src/changing.qrl"
 if cmake --build "$build" >"$work/build.log" 2>&1; then
   fail "a rejected description builds"
@@ -63,8 +74,9 @@ fi
 grep -q '^quorrel:2: ' "$work/build.log" || { cat "$work/build.log"; fail "no message from quorrel"; }
 tr '\n' ' ' <"$work/build.log" | tr -s ' ' | grep -qF "quorrel failed (1) on $work/src/changing.qrl" \
   || { cat "$work/build.log"; fail "the build step does not name the description"; }
-[ ! -e "$build/quorrel_generated/app/opts.c" ] && [ ! -e "$build/quorrel_generated/app/opts.h" ] \
-  || fail "a failed run left the earlier generated files"
+for f in opts.c opts.h app.1 _app; do
+  [ ! -e "$build/quorrel_generated/app/$f" ] || fail "a failed run left the earlier $f"
+done
 
 # Wrong calls and what they say.
 expect_error() { # VERSION CALL MESSAGE (an extended regular expression)
@@ -87,5 +99,15 @@ expect_error 2.22 'quorrel_generate(app opts.qrl OPTIONS --output-dir=x)' 'OPTIO
 expect_error 2.22 'quorrel_generate(app opts.qrl OPTIONS -F x)' 'OPTIONS may not hold -F'
 expect_error 2.22 'quorrel_generate(app opts.qrl)
 quorrel_generate(app opts.qrl)' 'quorrel_generated/app/opts.c is already written by an earlier quorrel_generate call'
+expect_error 2.22 'quorrel_generate(app opts.qrl COMPLETIONS bash csh)' \
+  "COMPLETIONS: unknown shell .csh. \\(the shells are bash, zsh, fish\\)"
+expect_error 2.22 'quorrel_generate(app opts.qrl COMPLETIONS)' 'COMPLETIONS needs one or more of the shells bash, zsh, fish'
+expect_error 2.22 'quorrel_generate(app opts.qrl MANPAGE PROGRAM "my app")' 'the program name my app .* is not a command name'
+expect_error 2.22 'quorrel_generate(app opts.qrl MANPAGE PROGRAM bin/app)' 'the program name bin/app .* is not a command name'
+expect_error 2.22 'quorrel_generate(app opts.qrl PROGRAM app)' 'PROGRAM names the program of MANPAGE and COMPLETIONS'
+expect_error 2.22 'quorrel_generate(app opts.qrl MANPAGE OPTIONS --set-package=x)' \
+  'OPTIONS may not hold --set-package=x with MANPAGE or COMPLETIONS'
+expect_error 2.22 'quorrel_generate(app opts.qrl MANPAGE)
+quorrel_generate(app changing.qrl FILE_NAME other MANPAGE)' 'quorrel_generated/app/app.1 is already written by an earlier quorrel_generate call'
 # Another major version is not compatible.
 expect_error 3 'quorrel_generate(app opts.qrl)' 'compatible with requested version "3"'

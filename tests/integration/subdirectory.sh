@@ -17,7 +17,7 @@ cmake --build "$build" -j "$JOBS" >"$work/build.log" 2>&1 || { cat "$work/build.
 check_sample "$build/sample"
 
 targets=$(ninja -C "$build" -t targets all)
-for name in quorrel_san e2e_runner unit_tests bench regenerate_cmdline manual; do
+for name in quorrel_san e2e_runner unit_tests bench regenerate_cmdline manual quorrel_man_and_completions; do
   if printf '%s\n' "$targets" | grep -qE "(^|/)$name(:| )"; then
     fail "the consumer's build has quorrel's $name"
   fi
