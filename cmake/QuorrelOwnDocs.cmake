@@ -4,10 +4,9 @@
 include(GNUInstallDirs)
 
 # The date of the manual page: the build's SOURCE_DATE_EPOCH when its
-# environment sets one (as reproducible builds do), else this fixed date of
-# the version in project(), so that every build makes the same page. Change
-# it with the version.
-set(QUORREL_VERSION_DATE_EPOCH 1797811200) # 2026-12-21
+# environment sets one (as reproducible builds do), else the fixed date of
+# the version, QUORREL_VERSION_DATE_EPOCH, so that every build makes the
+# same page.
 
 if(CMAKE_CROSSCOMPILING)
   message(STATUS "Cross-compiling: quorrel's manual page and completions are "

@@ -9,13 +9,14 @@ work=$QUORREL_WORK_DIR/own_docs
 fresh_dir "$work"
 page=$PREFIX/share/man/man1/quorrel.1
 
-# The page is what the installed tool makes from its description, with
-# the program's name and the date in the page's header.
-date=$(sed -n '1s/^\.TH "QUORREL" 1 "\([0-9-]*\)" "quorrel 2\.22\.6" "User Commands"$/\1/p' "$page")
-[ -n "$date" ] || { head -1 "$page"; fail "the header of quorrel.1"; }
-SOURCE_DATE_EPOCH=$(date -u -d "$date" +%s) "$PREFIX/bin/quorrel" --set-package=quorrel --show-man \
+# The page is what the installed tool makes from its description, with the
+# program's name and the date of the build's SOURCE_DATE_EPOCH (the same as
+# the test's), else the fixed date of the version, not the day of the build.
+: "${QUORREL_VERSION_DATE_EPOCH:?}"
+epoch=${SOURCE_DATE_EPOCH:-$QUORREL_VERSION_DATE_EPOCH}
+SOURCE_DATE_EPOCH=$epoch "$PREFIX/bin/quorrel" --set-package=quorrel --show-man \
   <"$QUORREL_SOURCE_DIR/src/cmdline.qrl" >"$work/expected.1" || fail "quorrel --show-man"
-cmp "$work/expected.1" "$page" || fail "the installed quorrel.1 is not quorrel's --show-man"
+cmp "$work/expected.1" "$page" || { diff "$work/expected.1" "$page" | head; fail "the installed quorrel.1 is not quorrel's --show-man of $epoch"; }
 
 lint=$(mandoc -Tlint -W warning "$page" 2>&1) || true
 [ -z "$lint" ] || fail "mandoc -Tlint on quorrel.1: $lint"
