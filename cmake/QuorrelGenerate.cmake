@@ -49,7 +49,9 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 #                    share/zsh/site-functions/_<program> and
 #                    share/fish/vendor_completions.d/<program>.fish.
 #   PROGRAM          the program's name, for the manual page and the
-#                    completions (--set-package); default: <target>.
+#                    completions (--set-package): a command name of letters,
+#                    digits, '.', '_', '+' and '-' (not first); default:
+#                    <target>.
 #   OPTIONS          further quorrel options, passed as given after the
 #                    others (so it is best written last). Options that choose
 #                    the input, the output files or a show mode are refused:
@@ -57,7 +59,7 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 #                    COMPLETIONS, so is --set-package (PROGRAM sets it).
 #   OUT_VAR          <var> is set to the paths of the generated files: the
 #                    source, the header, then the manual page and the
-#                    completion scripts in the order asked for.
+#                    completion scripts in the order of COMPLETIONS.
 #
 # The manual page and the scripts are made by further runs of quorrel with
 # the same arguments, in the same build step. The page's date is that of
