@@ -3,11 +3,6 @@
 # --show-man` and `--show-completion=SHELL`), and their install rules.
 include(GNUInstallDirs)
 
-# The date of the manual page: the build's SOURCE_DATE_EPOCH when its
-# environment sets one (as reproducible builds do), else the fixed date of
-# the version, QUORREL_VERSION_DATE_EPOCH, so that every build makes the
-# same page.
-
 if(CMAKE_CROSSCOMPILING)
   message(STATUS "Cross-compiling: quorrel's manual page and completions are "
     "not made (the quorrel built does not run here)")
@@ -17,7 +12,10 @@ endif()
 set(own_docs_dir ${PROJECT_BINARY_DIR}/man_and_completions)
 set(own_description ${PROJECT_SOURCE_DIR}/src/cmdline.qrl)
 get_property(own_run_script GLOBAL PROPERTY QUORREL_RUN_SCRIPT)
-# The same runs as quorrel_generate(... MANPAGE COMPLETIONS bash zsh fish PROGRAM quorrel).
+# One run of the tool per file, with the script quorrel_generate() uses.
+# The date of the page: the build's SOURCE_DATE_EPOCH when its environment
+# sets one (as reproducible builds do), else the fixed date of the version,
+# QUORREL_VERSION_DATE_EPOCH, so that every build makes the same page.
 set(own_docs_outputs)
 set(own_docs_commands)
 foreach(own_file_mode IN ITEMS "quorrel.1|--show-man" "quorrel.bash|--show-completion=bash"
