@@ -2,24 +2,13 @@
 
 #include <cstdio>
 
-std::string printed_text(const std::string &text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::string::size_type i = 0; i < text.size(); ++i) {
-    char c = text[i];
-    if (c == '\\' && i + 1 < text.size() && (text[i + 1] == 'n' || text[i + 1] == '"')) {
-      out += text[i + 1] == 'n' ? '\n' : '"';
-      ++i;
-    } else {
-      out += c;
-    }
-  }
-  return out;
-}
+#include "gen/safe_text.h"
+
+std::string printed_text(const std::string &text) { return c_string_printed(c_string_safe(text)); }
 
 void output_formatted_string(const std::string &text) {
-  const std::string out = printed_text(text);
-  std::fwrite(out.data(), 1, out.size(), stdout);
+  const std::string bytes = printed_text(text);
+  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
   std::putchar('\n');
   std::fflush(stdout);
 }

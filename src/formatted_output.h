@@ -4,8 +4,8 @@
 #include <string>
 
 // What the generated program prints with "%s" for a text that the generator
-// writes into a string literal: backslash-n becomes a line break and
-// backslash-quote a quote.
+// writes into a string literal: the literal's bytes as the C compiler makes
+// them, up to a NUL byte.
 std::string printed_text(const std::string &text);
 
 // Writes printed_text of the text to standard output, then a line break,

@@ -10,21 +10,45 @@
 #include "gen/cmdline_parser_creator.h"
 #include "model/globals.h"
 
+namespace {
+
+void print(const std::string &bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+
+// "<package> <version>\n", as the generated parser's print_version writes it
+// from the package and version macros.
+void print_version_line() {
+  print(printed_text(*quorrel_package));
+  print(" ");
+  print(printed_text(*quorrel_version));
+  print("\n");
+}
+
+// A text the generated program prints between the given strings, and skips
+// when it prints as nothing.
+void print_unless_empty(const char *before, const std::string &text, const char *after) {
+  const std::string bytes = printed_text(text);
+  if (bytes.empty())
+    return;
+  print(before);
+  print(bytes);
+  print(after);
+}
+
+}  // namespace
+
 void show_version() {
-  std::printf("%s %s\n", quorrel_package->c_str(), quorrel_version->c_str());
+  print_version_line();
+  std::fflush(stdout);
 }
 
 void show_help(CmdlineParserCreator &generator, bool include_hidden, bool include_details) {
-  std::printf("%s %s\n\n", quorrel_package->c_str(), quorrel_version->c_str());
-  if (quorrel_purpose) {
-    output_formatted_string(generator.generate_purpose());
-    std::printf("\n");
-  }
-  output_formatted_string("Usage: " + generator.generate_usage_string() + "\n");
-  if (quorrel_description) {
-    output_formatted_string(generator.generate_description());
-    std::printf("\n");
-  }
+  // The same steps as the generated print_version and print_help_common.
+  print_version_line();
+  print_unless_empty("\n", generator.generate_versiontext(), "\n");
+  print_unless_empty("\n", generator.generate_purpose(), "\n");
+  print_unless_empty("\n", "Usage: " + generator.generate_usage_string(), "\n");
+  print("\n");
+  print_unless_empty("", generator.generate_description(), "\n\n");
   for (const std::string &line : generator.generate_help_option_list(include_hidden, include_details))
     output_formatted_string(line);
 }

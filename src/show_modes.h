@@ -4,11 +4,12 @@
 
 class CmdlineParserCreator;
 
-// The package and version line, an empty line, then purpose, usage,
-// description and the help lines, as the generated --help prints them; with
-// hidden options, and with details, as asked.
+// Exactly what the generated --help prints: the version line and version
+// text, purpose, usage, description and the help lines, each decoded as the
+// C compiler decodes its literal; with hidden options, and with details, as
+// asked.
 void show_help(CmdlineParserCreator &generator, bool include_hidden, bool include_details);
-// The package and version line.
+// The package and version line, decoded the same way.
 void show_version();
 // The manual page, dated from SOURCE_DATE_EPOCH or today; 1 with a message
 // when SOURCE_DATE_EPOCH is malformed, else 0.

@@ -7,7 +7,7 @@
 
 class print_help_string_gen_class {
  public:
-  std::string helpstring;    // the row's text, already safe inside a literal
+  std::string helpstring;    // the row's text as a C expression (a literal)
   std::string target;        // array being filled by assignments
   std::string target_index;
   std::string source;        // array whose rows it points at

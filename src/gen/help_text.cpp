@@ -97,7 +97,7 @@ std::string annotated_description(const std::string &descript,
 void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::string> &lines) {
   print_help_string_gen_class row;
   for (const std::string &line : lines) {
-    row.helpstring = c_string_safe(line);
+    row.helpstring = c_string_expression(c_string_safe(line));
     row.generate_print_help_string(stream, indent);
   }
 }

@@ -1,23 +1,177 @@
 #include "gen/safe_text.h"
 
-std::string c_string_safe(const std::string &text) {
+#include <cstdio>
+
+namespace {
+
+typedef std::string::size_type size_type;
+
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9')
+    return c - '0';
+  if (c >= 'a' && c <= 'f')
+    return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F')
+    return c - 'A' + 10;
+  return -1;
+}
+
+bool is_octal(char c) { return c >= '0' && c <= '7'; }
+
+// A C escape sequence as the compiler reads it at a backslash: its length
+// (0 when the backslash starts no valid escape) and the character it stands
+// for (a byte, or a code point when it is a universal character name).
+struct Escape {
+  size_type length = 0;
+  unsigned long value = 0;
+  bool universal = false;
+};
+
+// The code points a universal character name may name in C99: not below
+// 0xA0 except '$', '@' and '`', no surrogate, nothing beyond Unicode.
+bool valid_universal(unsigned long cp) {
+  if (cp < 0xA0)
+    return cp == 0x24 || cp == 0x40 || cp == 0x60;
+  return !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
+}
+
+char simple_escape_value(char c) {
+  switch (c) {
+    case '\'': return '\'';
+    case '"': return '"';
+    case '?': return '?';
+    case '\\': return '\\';
+    case 'a': return '\a';
+    case 'b': return '\b';
+    case 'f': return '\f';
+    case 'n': return '\n';
+    case 'r': return '\r';
+    case 't': return '\t';
+    case 'v': return '\v';
+    default: return 0;
+  }
+}
+
+Escape scan_escape(const std::string &text, size_type at) {
+  Escape e;
+  const size_type n = text.size();
+  if (at + 1 >= n)
+    return e;
+  const char c = text[at + 1];
+  if (char v = simple_escape_value(c)) {
+    e.length = 2;
+    e.value = static_cast<unsigned char>(v);
+  } else if (is_octal(c)) {
+    size_type end = at + 1;
+    unsigned long value = 0;
+    while (end < n && end < at + 4 && is_octal(text[end]))
+      value = value * 8 + (text[end++] - '0');
+    if (value <= 0xFF) {
+      e.length = end - at;
+      e.value = value;
+    }
+  } else if (c == 'x') {
+    // Hex escapes take every hex digit that follows.
+    size_type end = at + 2;
+    unsigned long value = 0;
+    while (end < n && hex_digit(text[end]) >= 0) {
+      if (value <= 0xFF)
+        value = value * 16 + hex_digit(text[end]);
+      ++end;
+    }
+    if (end > at + 2 && value <= 0xFF) {
+      e.length = end - at;
+      e.value = value;
+    }
+  } else if (c == 'u' || c == 'U') {
+    const size_type digits = c == 'u' ? 4 : 8;
+    unsigned long value = 0;
+    size_type i = 0;
+    for (; i < digits && at + 2 + i < n && hex_digit(text[at + 2 + i]) >= 0; ++i)
+      value = value * 16 + hex_digit(text[at + 2 + i]);
+    if (i == digits && valid_universal(value)) {
+      e.length = 2 + digits;
+      e.value = value;
+      e.universal = true;
+    }
+  }
+  return e;
+}
+
+// Length of the well-formed UTF-8 sequence at the text's position (a byte
+// of 0x80 or above), 0 when there is none.
+size_type utf8_sequence(const std::string &text, size_type at) {
+  const unsigned char b = static_cast<unsigned char>(text[at]);
+  size_type count;
+  unsigned char low = 0x80, high = 0xBF;
+  if (b >= 0xC2 && b <= 0xDF) {
+    count = 1;
+  } else if (b >= 0xE0 && b <= 0xEF) {
+    count = 2;
+    if (b == 0xE0)
+      low = 0xA0;
+    else if (b == 0xED)
+      high = 0x9F;
+  } else if (b >= 0xF0 && b <= 0xF4) {
+    count = 3;
+    if (b == 0xF0)
+      low = 0x90;
+    else if (b == 0xF4)
+      high = 0x8F;
+  } else {
+    return 0;
+  }
+  if (at + count >= text.size())
+    return 0;
+  for (size_type i = 1; i <= count; ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[at + i]);
+    if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF))
+      return 0;
+  }
+  return count + 1;
+}
+
+std::string octal_escape(unsigned char byte) {
+  char buf[8];
+  std::snprintf(buf, sizeof buf, "\\%03o", byte);
+  return buf;
+}
+
+std::string literal_contents(const std::string &text, bool format) {
   std::string out;
   out.reserve(text.size());
-  for (std::string::size_type i = 0; i < text.size(); ++i) {
-    char c = text[i];
+  for (size_type i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    const unsigned char byte = static_cast<unsigned char>(c);
     if (c == '\\') {
-      if (i + 1 < text.size() && text[i + 1] != '\n') {
-        out += c;
-        out += text[++i];
-      } else {
+      const Escape e = scan_escape(text, i);
+      if (e.length == 0) {
         out += "\\\\";
+      } else if (format && !e.universal && e.value == '%') {
+        out += "%%";
+        i += e.length - 1;
+      } else {
+        out.append(text, i, e.length);
+        i += e.length - 1;
       }
     } else if (c == '"') {
       out += "\\\"";
     } else if (c == '\n') {
       out += "\\n";
+    } else if (c == '\r') {
+      out += "\\r";
     } else if (c == '?' && !out.empty() && out.back() == '?') {
       out += "\\?";
+    } else if (c == '%' && format) {
+      out += "%%";
+    } else if (byte >= 0x80) {
+      const size_type length = utf8_sequence(text, i);
+      if (length == 0) {
+        out += octal_escape(byte);
+      } else {
+        out.append(text, i, length);
+        i += length - 1;
+      }
     } else {
       out += c;
     }
@@ -25,10 +179,41 @@ std::string c_string_safe(const std::string &text) {
   return out;
 }
 
+void append_utf8(std::string &out, unsigned long cp) {
+  if (cp < 0x80) {
+    out += static_cast<char>(cp);
+  } else if (cp < 0x800) {
+    out += static_cast<char>(0xC0 | (cp >> 6));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else if (cp < 0x10000) {
+    out += static_cast<char>(0xE0 | (cp >> 12));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  } else {
+    out += static_cast<char>(0xF0 | (cp >> 18));
+    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    out += static_cast<char>(0x80 | (cp & 0x3F));
+  }
+}
+
+// A character constant for one byte of a compound literal.
+std::string char_constant(unsigned char byte) {
+  if (byte >= 0x20 && byte < 0x7F && byte != '\'' && byte != '\\')
+    return std::string("'") + static_cast<char>(byte) + "'";
+  return "'" + octal_escape(byte) + "'";
+}
+
+}  // namespace
+
+std::string c_string_safe(const std::string &text) { return literal_contents(text, false); }
+
+std::string c_format_safe(const std::string &text) { return literal_contents(text, true); }
+
 std::string c_comment_safe(const std::string &text) {
   std::string out;
   out.reserve(text.size());
-  for (std::string::size_type i = 0; i < text.size(); ++i) {
+  for (size_type i = 0; i < text.size(); ++i) {
     out += text[i];
     if (i + 1 < text.size() && ((text[i] == '*' && text[i + 1] == '/') ||
                                 (text[i] == '/' && text[i + 1] == '*') ||
@@ -38,12 +223,42 @@ std::string c_comment_safe(const std::string &text) {
   return out;
 }
 
-std::string c_format_safe(const std::string &text) {
+std::string c_string_decode(const std::string &contents) {
   std::string out;
-  for (char c : c_string_safe(text)) {
-    out += c;
-    if (c == '%')
-      out += '%';
+  out.reserve(contents.size());
+  for (size_type i = 0; i < contents.size(); ++i) {
+    const Escape e = contents[i] == '\\' ? scan_escape(contents, i) : Escape();
+    if (e.length == 0) {
+      out += contents[i];
+      continue;
+    }
+    if (e.universal)
+      append_utf8(out, e.value);
+    else
+      out += static_cast<char>(e.value);
+    i += e.length - 1;
   }
+  return out;
+}
+
+std::string c_string_printed(const std::string &contents) {
+  std::string bytes = c_string_decode(contents);
+  const size_type nul = bytes.find('\0');
+  if (nul != std::string::npos)
+    bytes.erase(nul);
+  return bytes;
+}
+
+std::string c_string_expression(const std::string &contents) {
+  const std::string bytes = c_string_decode(contents);
+  if (bytes.size() <= C_LITERAL_LIMIT)
+    return "\"" + contents + "\"";
+  std::string out = "(const char []) {";
+  for (size_type i = 0; i < bytes.size(); ++i) {
+    out += i % 16 == 0 ? "\n  " : " ";
+    out += char_constant(static_cast<unsigned char>(bytes[i]));
+    out += ',';
+  }
+  out += "\n  0}";
   return out;
 }

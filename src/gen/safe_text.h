@@ -1,18 +1,38 @@
 // Text from a description file placed into generated C: it may land in a
 // comment, a string literal or a printf format, and must never be able to end
-// the comment or literal around it or add a directive to the format. Text that
-// is already safe comes back unchanged.
+// the comment or literal around it, add a directive to the format, or make
+// the compiler complain. Text that is already safe comes back unchanged.
 #pragma once
 
 #include <string>
 
-// Inside a string literal: each backslash pair is kept as written, any other
-// double quote is escaped, a real line break becomes backslash-n, a lone final
-// backslash is doubled, and "??" is written "?\?" so no trigraph can form.
+// Inside a string literal. A backslash that starts a valid C escape keeps it
+// as written (\n, \t, \", \\, octal and hex escapes up to one byte, complete
+// universal character names); any other backslash is doubled, so that the
+// program shows it as written. Any other double quote is escaped, a real
+// line break becomes \n and a carriage return \r, a byte that is not part of
+// valid UTF-8 becomes an octal escape, and "??" is written "?\?" so no
+// trigraph can form.
 std::string c_string_safe(const std::string &text);
 // Inside a /* */ comment: "*/" becomes "*\/", "/*" becomes "/\*" and "??"
 // becomes "?\?" (a trigraph could splice lines).
 std::string c_comment_safe(const std::string &text);
 // Inside a string literal used as a printf format: as c_string_safe, with
-// every '%' doubled.
+// every '%' doubled and every escape that stands for '%' written "%%".
 std::string c_format_safe(const std::string &text);
+
+// The bytes a C compiler makes of string literal contents (as written by the
+// functions above), up to the end; a NUL escape stays a NUL byte.
+std::string c_string_decode(const std::string &contents);
+// The bytes that printf's %s prints of such contents: up to the first NUL.
+std::string c_string_printed(const std::string &contents);
+
+// The longest string literal C99 compilers must accept, after concatenation
+// of adjacent literals and escape processing.
+constexpr std::string::size_type C_LITERAL_LIMIT = 4095;
+
+// An expression for the string with the given literal contents: the quoted
+// literal when its length is within C_LITERAL_LIMIT, otherwise a compound
+// literal, a char array written character by character (valid anywhere a
+// pointer to the text is needed, also at file scope).
+std::string c_string_expression(const std::string &contents);

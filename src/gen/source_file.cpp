@@ -100,10 +100,14 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
   // name must not end the line.
   const std::string safe_header_name = c_string_safe(header_file_name);
   const std::string safe_header_ext = c_string_safe(header_file_ext);
-  const std::string safe_purpose = c_string_safe(purpose);
-  const std::string safe_usage = c_string_safe(usage_string);
-  const std::string safe_versiontext = c_string_safe(versiontext);
-  const std::string safe_description = c_string_safe(description);
+  // The package texts as expressions: a literal, or a char array when the
+  // text is longer than a literal may be. Without a package name the usage
+  // is spliced around the package macro (its length is checked beforehand).
+  const std::string safe_purpose = c_string_expression(c_string_safe(purpose));
+  const std::string safe_usage = no_package ? c_string_safe(usage_string)
+                                            : c_string_expression(c_string_safe("Usage: " + usage_string));
+  const std::string safe_versiontext = c_string_expression(c_string_safe(versiontext));
+  const std::string safe_description = c_string_expression(c_string_safe(description));
   // Continuation lines of parameter lists line up under the first parameter,
   // after the parser name.
   const std::string parser_name_blanks(parser_name.size(), ' ');

@@ -32,13 +32,13 @@ $if(!include_getopt)
 $endif
 #include "$(header_file_name).$(header_file_ext)"
 
-const char *$(args_info)_purpose = "$(purpose)";
+const char *$(args_info)_purpose = $(purpose);
 
-const char *$(args_info)_usage = "Usage: $if(no_package)" $(package_var_name) "$endif$(usage_string)";
+const char *$(args_info)_usage = $if(no_package)"Usage: " $(package_var_name) "$(usage_string)"$else$(usage_string)$endif;
 
-const char *$(args_info)_versiontext = "$(versiontext)";
+const char *$(args_info)_versiontext = $(versiontext);
 
-const char *$(args_info)_description = "$(description)";
+const char *$(args_info)_description = $(description);
 
 $if(has_details)
 const char *$(args_info)_detailed_help[] = {

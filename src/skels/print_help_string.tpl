@@ -5,5 +5,5 @@ $else
 $(target)[$(target_index)] = $(source)[$(source_index)];
 $endif
 $else
-"$(helpstring)",
+$(helpstring),
 $endif

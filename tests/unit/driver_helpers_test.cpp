@@ -11,10 +11,13 @@
 
 namespace {
 
-TEST(FormattedOutput, UnescapesLineBreaksAndQuotes) {
+TEST(FormattedOutput, PrintsWhatTheCompiledLiteralPrints) {
   ::testing::internal::CaptureStdout();
-  output_formatted_string("a\\nb \\\"c\\\" \\t \\\\n end\\");
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "a\nb \"c\" \\t \\\n end\\\n");
+  output_formatted_string("a\\nb \\\"c\\\" \\t \\\\n \\101\\x42 \\q end\\");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "a\nb \"c\" \t \\n AB \\q end\\\n");
+  ::testing::internal::CaptureStdout();
+  output_formatted_string("up to \\0 here");
+  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "up to \n");
 }
 
 class AutomaticOptionsTest : public ::testing::Test {
