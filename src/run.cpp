@@ -6,6 +6,7 @@
 #include "cmdline.h"
 #include "docs/completion_scripts.h"
 #include "gen/cmdline_parser_creator.h"
+#include "gen/literal_limits.h"
 #include "lang/frontend.h"
 #include "model/globals.h"
 #include "model_completion.h"
@@ -175,6 +176,9 @@ int quorrel_run(int argc, char **argv) {
       return 1;
     }
   }
+
+  if (!check_literal_lengths(generator))
+    return 1;
 
   if (args_info.show_version_given)
     show_version();

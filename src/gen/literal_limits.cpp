@@ -1,0 +1,69 @@
+#include "gen/literal_limits.h"
+
+#include <cstdio>
+#include <string>
+
+#include "gen/cmdline_parser_creator.h"
+#include "gen/safe_text.h"
+#include "model/globals.h"
+
+namespace {
+
+const char *file_or_tool(const char *name) { return name ? name : "quorrel"; }
+
+unsigned long literal_length(const std::string &text) {
+  return c_string_decode(c_format_safe(text)).size();
+}
+
+// Reports the text when it is too long; true when it is not.
+bool short_enough(const opt_text &text, const char *what, const char *file, int line) {
+  if (!text)
+    return true;
+  const unsigned long length = literal_length(*text);
+  if (length <= SHORT_TEXT_LIMIT)
+    return true;
+  if (line > 0)
+    std::fprintf(stderr, "%s:%d: %s too long: %lu characters (at most %lu)\n", file_or_tool(file),
+                 line, what, length, SHORT_TEXT_LIMIT);
+  else
+    std::fprintf(stderr, "%s: %s too long: %lu characters (at most %lu)\n", file_or_tool(file),
+                 what, length, SHORT_TEXT_LIMIT);
+  return false;
+}
+
+}  // namespace
+
+bool check_literal_lengths(CmdlineParserCreator &generator) {
+  bool ok = true;
+  const char *input = quorrel_input_filename_ptr();
+  ok &= short_enough(quorrel_package, "package name", input, 0);
+  ok &= short_enough(quorrel_version, "version", input, 0);
+  for (const auto &record : quorrel_options) {
+    const quorrel_option &opt = *record;
+    const char *file = opt.file_name;
+    const int line = opt.line_number;
+    ok &= short_enough(opt.long_name, "long name", file, line);
+    ok &= short_enough(opt.typestr, "typestr", file, line);
+    ok &= short_enough(opt.default_value, "default value", file, line);
+    ok &= short_enough(opt.group_name, "group name", file, line);
+    ok &= short_enough(opt.mode_name, "mode name", file, line);
+    ok &= short_enough(opt.dependon, "dependon", file, line);
+    if (opt.accepted_values)
+      for (const std::string &value : *opt.accepted_values)
+        ok &= short_enough(value, "value", file, line);
+  }
+  // Without a package name the usage is one literal spliced around the
+  // package macro, and cannot be written in pieces.
+  if (!quorrel_package) {
+    const unsigned long length =
+        c_string_decode(c_string_safe("Usage: " + generator.generate_usage_string())).size();
+    if (length > C_LITERAL_LIMIT) {
+      std::fprintf(stderr,
+                   "%s: usage line too long for a C string literal without a package name: %lu "
+                   "characters (at most %lu)\n",
+                   file_or_tool(input), length, static_cast<unsigned long>(C_LITERAL_LIMIT));
+      ok = false;
+    }
+  }
+  return ok;
+}
