@@ -210,6 +210,25 @@ std::string c_string_safe(const std::string &text) { return literal_contents(tex
 
 std::string c_format_safe(const std::string &text) { return literal_contents(text, true); }
 
+std::string c_escapes_kept(const std::string &text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_type i = 0; i < text.size(); ++i) {
+    if (text[i] != '\\') {
+      out += text[i];
+      continue;
+    }
+    const Escape e = scan_escape(text, i);
+    if (e.length == 0) {
+      out += "\\\\";
+    } else {
+      out.append(text, i, e.length);
+      i += e.length - 1;
+    }
+  }
+  return out;
+}
+
 std::string c_comment_safe(const std::string &text) {
   std::string out;
   out.reserve(text.size());

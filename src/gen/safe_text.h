@@ -21,6 +21,11 @@ std::string c_comment_safe(const std::string &text);
 // every '%' doubled and every escape that stands for '%' written "%%".
 std::string c_format_safe(const std::string &text);
 
+// The text with every backslash that starts no valid C escape doubled, and
+// nothing else changed: for texts that are composed (wrapped, joined) before
+// they reach a literal, so that a backslash cannot pair with what follows.
+std::string c_escapes_kept(const std::string &text);
+
 // The bytes a C compiler makes of string literal contents (as written by the
 // functions above), up to the end; a NUL escape stays a NUL byte.
 std::string c_string_decode(const std::string &contents);

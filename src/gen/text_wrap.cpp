@@ -1,5 +1,7 @@
 #include "gen/text_wrap.h"
 
+#include "gen/safe_text.h"
+
 namespace {
 
 // Lines hold at most this many characters.
@@ -18,8 +20,11 @@ int not_newlines(std::string_view text, int &count) {
 
 void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_indent,
                std::string_view text) {
-  // The text is read as a C string would be: it ends at a NUL.
-  text = text.substr(0, text.find('\0'));
+  // The text is read as a C string would be: it ends at a NUL. A backslash
+  // that starts no C escape is doubled first, so that it cannot pair with a
+  // line break written after it.
+  const std::string kept = c_escapes_kept(std::string(text.substr(0, text.find('\0'))));
+  text = kept;
 
   const unsigned next_column = from_column + second_indent;
   const std::string indentation(next_column, ' ');

@@ -22,6 +22,17 @@ TEST(SafeText, StringLiterals) {
       {"what?" "?/", "what?\\?/"},  // a trigraph would be a backslash
       {"\\?" "?/", "\\?\\?/"},
       {"???", "?\\?\\?"},
+      // Valid C escapes stay as written; any other backslash is doubled.
+      {"\\t \\a \\' \\? \\\\", "\\t \\a \\' \\? \\\\"},
+      {"\\0 \\101 \\377 \\0101", "\\0 \\101 \\377 \\0101"},
+      {"\\x41 \\x0041 \\xff", "\\x41 \\x0041 \\xff"},
+      {"\\u00e9 \\u0024 \\U0001F600", "\\u00e9 \\u0024 \\U0001F600"},
+      {"\\q \\e \\8 \\%", "\\\\q \\\\e \\\\8 \\\\%"},
+      {"\\x \\xg \\x22b \\x100 \\400", "\\\\x \\\\xg \\\\x22b \\\\x100 \\\\400"},
+      {"\\u12 \\u0041 \\u0025 \\uD800 \\U00110000 \\U0000",
+       "\\\\u12 \\\\u0041 \\\\u0025 \\\\uD800 \\\\U00110000 \\\\U0000"},
+      {"carriage\rreturn", "carriage\\rreturn"},
+      {"utf-8 \xc3\xa9, not \xc3 \xff \xed\xa0\x80", "utf-8 \xc3\xa9, not \\303 \\377 \\355\\240\\200"},
   };
   for (const Case &c : cases)
     EXPECT_EQ(c_string_safe(c.text), c.expected) << c.text;
@@ -32,6 +43,37 @@ TEST(SafeText, CommentsAndFormats) {
   EXPECT_EQ(c_comment_safe("ends */ int x; /* here"), "ends *\\/ int x; /\\* here");
   EXPECT_EQ(c_comment_safe("what?" "?/"), "what?\\?/");
   EXPECT_EQ(c_format_safe("100% \"sure\""), "100%% \\\"sure\\\"");
+  // Escapes that stand for '%' must not start a directive either.
+  EXPECT_EQ(c_format_safe("\\045d \\45s \\x25n \\x025 \\0451 \\u0025"),
+            "%%d %%s %%n %% %%1 \\\\u0025");
+}
+
+TEST(SafeText, DecodesLiteralsAsTheCompiler) {
+  const Case cases[] = {
+      {"a\\nb\\t\\\"\\\\\\?\\'", "a\nb\t\"\\?'"},
+      {"\\101\\0101\\x41\\x0042", "A\b1AB"},
+      {"\\u00e9\\U0001F600\\u0024", "\xc3\xa9\xf0\x9f\x98\x80$"},
+      {"\\\\q", "\\q"},
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(c_string_decode(c.text), c.expected) << c.text;
+  EXPECT_EQ(c_string_decode("a\\0b"), std::string("a\0b", 3));
+  EXPECT_EQ(c_string_printed("a\\0b"), "a");
+}
+
+TEST(SafeText, LongTextsBecomeCharArrays) {
+  EXPECT_EQ(c_string_expression("short \\t"), "\"short \\t\"");
+  const std::string limit(C_LITERAL_LIMIT, 'a');
+  EXPECT_EQ(c_string_expression(limit), "\"" + limit + "\"");
+  // Escapes count as the bytes they stand for.
+  std::string escaped;
+  for (std::string::size_type i = 0; i < C_LITERAL_LIMIT; ++i)
+    escaped += "\\x41";
+  EXPECT_EQ(c_string_expression(escaped), "\"" + escaped + "\"");
+  const std::string over = c_string_expression(limit + "'\\\\\\n\\303");
+  EXPECT_EQ(over.rfind("(const char []) {\n  'a', 'a',", 0), 0u) << over.substr(0, 40);
+  EXPECT_NE(over.find("'a', '\\047',\n  '\\134', '\\012', '\\303',\n  0}"), std::string::npos)
+      << over.substr(over.size() - 80);
 }
 
 }  // namespace
