@@ -13,6 +13,7 @@ void print_help_string_gen_class::generate_print_help_string(std::ostream &strea
                  .var("source", source)
                  .var("source_index", source_index)
                  .flag("shared", shared)
-                 .flag("last", last),
+                 .flag("last", last)
+                 .flag("own_text", own_text),
              stream, indent);
 }

@@ -14,6 +14,7 @@ class print_help_string_gen_class {
   std::string source_index;
   bool shared = false;       // an assignment instead of an initialiser
   bool last = false;         // the terminating null assignment
+  bool own_text = false;     // an assignment of helpstring, a row no longer array has
 
   void generate_print_help_string(std::ostream &stream, unsigned indent = 0) const;
 };

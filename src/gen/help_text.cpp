@@ -1,9 +1,11 @@
 // Help lines, help arrays, usage line, purpose, description and version text.
 // Everything here is C string contents: a line break is backslash-n.
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
+#include <unordered_map>
 
 #include "gen/cmdline_parser_creator.h"
 #include "gen/option_facts.h"
@@ -170,23 +172,39 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     std::ostream &stream, unsigned indent, const std::vector<std::string> &full,
     const std::vector<std::string> &short_list, const std::string &target,
     const std::string &source) {
+  // Each short row points at the first equal row of the long array after
+  // the one used last. A heading can come in another order in the short
+  // list (a section or group whose first options are hidden), and then has
+  // no such row: it is assigned its own text, so that no later row is lost.
+  std::unordered_map<std::string, std::vector<std::size_t>> positions;
+  for (std::size_t j = 0; j < full.size(); ++j)
+    positions[full[j]].push_back(j);
   print_help_string_gen_class row;
   row.shared = true;
   row.target = target;
   row.source = source;
-  std::size_t short_pos = 0;
-  for (std::size_t j = 0; j < full.size() && short_pos < short_list.size(); ++j) {
-    if (short_list[short_pos] != full[j])
-      continue;
-    row.target_index = std::to_string(short_pos);
-    row.source_index = std::to_string(j);
+  std::size_t next = 0;
+  for (std::size_t i = 0; i < short_list.size(); ++i) {
+    row.target_index = std::to_string(i);
+    const auto found = positions.find(short_list[i]);
+    std::vector<std::size_t>::const_iterator at;
+    if (found != positions.end() &&
+        (at = std::lower_bound(found->second.begin(), found->second.end(), next)) !=
+            found->second.end()) {
+      row.own_text = false;
+      row.source_index = std::to_string(*at);
+      next = *at + 1;
+    } else {
+      row.own_text = true;
+      row.helpstring = c_string_expression(c_string_safe(short_list[i]));
+    }
     row.generate_print_help_string(stream, indent);
-    ++short_pos;
   }
+  row.own_text = false;
   row.last = true;
-  row.target_index = std::to_string(short_pos);
+  row.target_index = std::to_string(short_list.size());
   row.generate_print_help_string(stream, indent);
-  help_array_size = std::to_string(short_pos + 1);
+  help_array_size = std::to_string(short_list.size() + 1);
 }
 
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,

@@ -2,7 +2,11 @@ $if(shared)
 $if(last)
 $(target)[$(target_index)] = 0; 
 $else
+$if(own_text)
+$(target)[$(target_index)] = $(helpstring);
+$else
 $(target)[$(target_index)] = $(source)[$(source_index)];
+$endif
 $endif
 $else
 $(helpstring),

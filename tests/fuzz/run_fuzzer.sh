@@ -8,6 +8,11 @@
 #   getopt    two parsers generated from getopt_fuzz.qrl, one with the
 #             included getopt_long and one with the C library's, must agree;
 #             so must the two getopt_long functions, called in step
+#   descriptions  generated valid descriptions (description_generator.cpp):
+#             each accepted one must build warning-free with gcc and clang,
+#             and its program's help must equal the tool's show modes
+#             (check_descriptions.sh); seeds count up from SEED (default 1),
+#             faults are kept in BUILD_DIR/descriptions-fuzz/faults/
 # SECONDS defaults to 300. Set JOBS=N to run N fuzzing processes at once.
 # The build goes to build-fuzz/ (BUILD_DIR overrides); each target works in
 # BUILD_DIR/TARGET-fuzz/: its growing corpus/ (a copy of the seeds), its
@@ -18,11 +23,39 @@ set -eu
 
 here=$(cd "$(dirname "$0")" && pwd)
 root=$(cd "$here/../.." && pwd)
-[ $# -ge 1 ] || { echo "usage: $0 frontend|config|getopt [SECONDS] [options...]" >&2; exit 2; }
+[ $# -ge 1 ] || { echo "usage: $0 frontend|config|getopt|descriptions [SECONDS] [options...]" >&2; exit 2; }
 name=$1
 shift
 seconds=${1:-300}
 [ $# -gt 0 ] && shift
+
+if [ "$name" = descriptions ]; then
+  # Not a libFuzzer target: a plain build of the tool, the generator, and
+  # batches of seeds until the time is up.
+  build=${BUILD_DIR:-$root/build-descriptions}
+  cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+    -DQUORREL_TESTS=OFF -DQUORREL_SANITIZED=OFF >/dev/null
+  cmake --build "$build" --target quorrel
+  ${CXX:-c++} -std=c++17 -O2 -o "$build/description_generator" "$here/description_generator.cpp"
+  work=$build/descriptions-fuzz
+  rm -rf "$work/faults"
+  seed=${SEED:-1}
+  batch=$((${JOBS:-4} * 8))
+  end=$(($(date +%s) + seconds))
+  tried=0 accepted=0 rejected=0 faults=0
+  while [ "$(date +%s)" -lt "$end" ]; do
+    line=$("$here/check_descriptions.sh" "$build/quorrel" "$build/description_generator" \
+      "$work" "$seed" "$batch" | tee /dev/stderr | head -n 1)
+    set -- $line
+    tried=$((tried + $2)) accepted=$((accepted + $4)) rejected=$((rejected + $6))
+    faults=$((faults + $8))
+    seed=$((seed + batch))
+  done
+  echo "descriptions: tried $tried accepted $accepted rejected $rejected faults $faults" \
+    "(seeds ${SEED:-1} to $((seed - 1)))"
+  [ "$faults" -eq 0 ]
+  exit
+fi
 
 case $name in
   frontend) target=frontend_fuzzer seeds=corpus dict=qrl.dict

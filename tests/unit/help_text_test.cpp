@@ -208,11 +208,15 @@ TEST_F(HelpTextTest, HiddenOptionsAndDetailsDependOnTheRequestedHelp) {
 TEST_F(HelpTextTest, ShortArrayPointsAtTheEqualRowsOfTheLongOne) {
   CmdlineParserCreator &gen = load("option \"a\" - \"a\" optional\n", without_automatic_options());
   std::ostringstream out;
-  // "x" has no equal row, so it and everything after it get none.
-  gen.generate_help_option_print_from_lists(out, 2, {"a", "b", "c", "d", "e"}, {"a", "c", "x", "e"},
-                                            "t", "s");
-  EXPECT_EQ(out.str(), "t[0] = s[0];\n  t[1] = s[2];\n  t[2] = 0; \n  ");
-  EXPECT_EQ(gen.help_array_size, "3");
+  // "x" has no equal row: it is assigned its own text, and the rows after
+  // it still point into the long array; "a" comes again after "c", where
+  // the long array has no "a" left.
+  gen.generate_help_option_print_from_lists(out, 2, {"a", "b", "c", "d", "e"},
+                                            {"a", "c", "x", "a", "e"}, "t", "s");
+  EXPECT_EQ(out.str(),
+            "t[0] = s[0];\n  t[1] = s[2];\n  t[2] = \"x\";\n  t[3] = \"a\";\n  t[4] = s[4];\n"
+            "  t[5] = 0; \n  ");
+  EXPECT_EQ(gen.help_array_size, "6");
 }
 
 TEST_F(HelpTextTest, HelpArraysAreFilledFromTheLongestList) {
