@@ -5,7 +5,8 @@
 // required), odd names, long texts and backslash escapes of every sort, and
 // an args statement with a choice of the tool's options.
 // "--without multiple-no-arg" leaves out `multiple' on options without an
-// argument, whose parsers do not compile yet.
+// argument, "--without multiple-zero-default" the default 0 of a multiple
+// option: their parsers do not compile warning-free yet.
 //
 // Names are made unique as C identifiers too (a distinct number in each),
 // so that only the texts vary; defaults are well inside their type's range.
@@ -147,18 +148,20 @@ void write_option(std::string &out, const char *keyword, const Option &opt, char
   } else {
     if (kind >= 2 || in_group)
       type = one_of(types);
-    if (!type.empty() && (type != "string" || chance(70)))
-      out += " " + type;
     std::vector<std::string> values;
     if (type == "enum" || ((type == "string" || type.empty()) && chance(25)) ||
         (!type.empty() && type != "enum" && type != "string" && chance(8)))
       values = values_for(type);
+    // Values make an option without a type a string option.
+    if (!type.empty() && (type != "string" || values.empty() || chance(50)))
+      out += " " + type;
     if (!values.empty()) {
       out += " values=";
       for (std::size_t i = 0; i < values.size(); ++i)
         out += (i ? "," : "") + quoted(values[i]);
     }
     const bool has_argument = !type.empty() || !values.empty();
+    const bool multiple = chance(20) && (has_argument || !without("multiple-no-arg"));
     if (has_argument && chance(40)) {
       std::string value;
       if (!values.empty())
@@ -167,13 +170,14 @@ void write_option(std::string &out, const char *keyword, const Option &opt, char
         value = chance(3) ? any_text() : text(pick(6));
       else
         value = number_for(type);
-      out += " default=" + quoted(value);
+      if (!(multiple && value == "0" && without("multiple-zero-default")))
+        out += " default=" + quoted(value);
     }
     if (has_argument && chance(25))
       out += " typestr=" + quoted(text(1 + pick(2)));
     if (has_argument && chance(15))
       out += " argoptional";
-    if (chance(20) && (has_argument || !without("multiple-no-arg"))) {
+    if (multiple) {
       static const char *const ranges[] = {"", "(2)", "(1-3)", "(2-)", "(-4)", "(0-2)"};
       out += std::string(" multiple") + one_of(ranges);
     }

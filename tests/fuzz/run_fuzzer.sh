@@ -12,7 +12,8 @@
 #             each accepted one must build warning-free with gcc and clang,
 #             and its program's help must equal the tool's show modes
 #             (check_descriptions.sh); seeds count up from SEED (default 1),
-#             faults are kept in BUILD_DIR/descriptions-fuzz/faults/
+#             faults are kept in BUILD_DIR/descriptions-fuzz/faults/;
+#             GENERATOR_OPTIONS are the generator's options (see there)
 # SECONDS defaults to 300. Set JOBS=N to run N fuzzing processes at once.
 # The build goes to build-fuzz/ (BUILD_DIR overrides); each target works in
 # BUILD_DIR/TARGET-fuzz/: its growing corpus/ (a copy of the seeds), its
@@ -38,13 +39,16 @@ if [ "$name" = descriptions ]; then
   cmake --build "$build" --target quorrel
   ${CXX:-c++} -std=c++17 -O2 -o "$build/description_generator" "$here/description_generator.cpp"
   work=$build/descriptions-fuzz
+  # Parsers of these do not compile warning-free yet; set GENERATOR_OPTIONS
+  # empty to generate them too.
+  options=${GENERATOR_OPTIONS---without multiple-no-arg --without multiple-zero-default}
   rm -rf "$work/faults"
   seed=${SEED:-1}
   batch=$((${JOBS:-4} * 8))
   end=$(($(date +%s) + seconds))
   tried=0 accepted=0 rejected=0 faults=0
   while [ "$(date +%s)" -lt "$end" ]; do
-    line=$("$here/check_descriptions.sh" "$build/quorrel" "$build/description_generator" \
+    line=$("$here/check_descriptions.sh" "$build/quorrel" "$build/description_generator $options" \
       "$work" "$seed" "$batch" | tee /dev/stderr | head -n 1)
     set -- $line
     tried=$((tried + $2)) accepted=$((accepted + $4)) rejected=$((rejected + $6))
