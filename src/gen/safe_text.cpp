@@ -210,6 +210,31 @@ std::string c_string_safe(const std::string &text) { return literal_contents(tex
 
 std::string c_format_safe(const std::string &text) { return literal_contents(text, true); }
 
+std::string c_include_name_safe(const std::string &text) {
+  std::string out;
+  out.reserve(text.size());
+  for (size_type i = 0; i < text.size(); ++i) {
+    const char c = text[i];
+    if (c == '\\') {
+      if (i + 1 < text.size() && text[i + 1] != '\n') {
+        out += c;
+        out += text[++i];
+      } else {
+        out += "\\\\";
+      }
+    } else if (c == '"') {
+      out += "\\\"";
+    } else if (c == '\n') {
+      out += "\\n";
+    } else if (c == '?' && !out.empty() && out.back() == '?') {
+      out += "\\?";
+    } else {
+      out += c;
+    }
+  }
+  return out;
+}
+
 std::string c_escapes_kept(const std::string &text) {
   std::string out;
   out.reserve(text.size());

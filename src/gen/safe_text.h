@@ -14,6 +14,11 @@
 // valid UTF-8 becomes an octal escape, and "??" is written "?\?" so no
 // trigraph can form.
 std::string c_string_safe(const std::string &text);
+// Inside the quotes of an #include line, where a backslash is no escape:
+// each backslash pair is kept as written, any other double quote escaped, a
+// real line break written backslash-n, a lone final backslash doubled and
+// "??" written "?\?".
+std::string c_include_name_safe(const std::string &text);
 // Inside a /* */ comment: "*/" becomes "*\/", "/*" becomes "/\*" and "??"
 // becomes "?\?" (a trigraph could splice lines).
 std::string c_comment_safe(const std::string &text);

@@ -48,6 +48,12 @@ TEST(SafeText, CommentsAndFormats) {
             "%%d %%s %%n %% %%1 \\\\u0025");
 }
 
+TEST(SafeText, IncludeNamesKeepTheirBackslashes) {
+  // In a header name a backslash is no escape: "b\q.h" names that file.
+  EXPECT_EQ(c_include_name_safe("b\\q"), "b\\q");
+  EXPECT_EQ(c_include_name_safe("a\"b\nc\\"), "a\\\"b\\nc\\\\");
+}
+
 TEST(SafeText, DecodesLiteralsAsTheCompiler) {
   const Case cases[] = {
       {"a\\nb\\t\\\"\\\\\\?\\'", "a\nb\t\"\\?'"},
