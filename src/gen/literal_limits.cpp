@@ -11,23 +11,25 @@ namespace {
 
 const char *file_or_tool(const char *name) { return name ? name : "quorrel"; }
 
-unsigned long literal_length(const std::string &text) {
-  return c_string_decode(c_format_safe(text)).size();
+// The length of the text in a literal, or in a printf format.
+unsigned long literal_length(const std::string &text, bool format) {
+  return c_string_decode(format ? c_format_safe(text) : c_string_safe(text)).size();
 }
 
 // Reports the text when it is too long; true when it is not.
-bool short_enough(const opt_text &text, const char *what, const char *file, int line) {
+bool short_enough(const opt_text &text, const char *what, bool format, unsigned long limit,
+                  const char *file, int line) {
   if (!text)
     return true;
-  const unsigned long length = literal_length(*text);
-  if (length <= SHORT_TEXT_LIMIT)
+  const unsigned long length = literal_length(*text, format);
+  if (length <= limit)
     return true;
   if (line > 0)
     std::fprintf(stderr, "%s:%d: %s too long: %lu characters (at most %lu)\n", file_or_tool(file),
-                 line, what, length, SHORT_TEXT_LIMIT);
+                 line, what, length, limit);
   else
     std::fprintf(stderr, "%s: %s too long: %lu characters (at most %lu)\n", file_or_tool(file),
-                 what, length, SHORT_TEXT_LIMIT);
+                 what, length, limit);
   return false;
 }
 
@@ -36,21 +38,20 @@ bool short_enough(const opt_text &text, const char *what, const char *file, int 
 bool check_literal_lengths(CmdlineParserCreator &generator) {
   bool ok = true;
   const char *input = quorrel_input_filename_ptr();
-  ok &= short_enough(quorrel_package, "package name", input, 0);
-  ok &= short_enough(quorrel_version, "version", input, 0);
+  const unsigned long literal = C_LITERAL_LIMIT;
+  ok &= short_enough(quorrel_package, "package name", false, literal, input, 0);
+  ok &= short_enough(quorrel_version, "version", false, literal, input, 0);
   for (const auto &record : quorrel_options) {
     const quorrel_option &opt = *record;
     const char *file = opt.file_name;
     const int line = opt.line_number;
-    ok &= short_enough(opt.long_name, "long name", file, line);
-    ok &= short_enough(opt.typestr, "typestr", file, line);
-    ok &= short_enough(opt.default_value, "default value", file, line);
-    ok &= short_enough(opt.group_name, "group name", file, line);
-    ok &= short_enough(opt.mode_name, "mode name", file, line);
-    ok &= short_enough(opt.dependon, "dependon", file, line);
+    ok &= short_enough(opt.long_name, "long name", true, NAME_TEXT_LIMIT, file, line);
+    ok &= short_enough(opt.group_name, "group name", true, NAME_TEXT_LIMIT, file, line);
+    ok &= short_enough(opt.dependon, "dependon", true, NAME_TEXT_LIMIT, file, line);
+    ok &= short_enough(opt.default_value, "default value", false, literal, file, line);
     if (opt.accepted_values)
       for (const std::string &value : *opt.accepted_values)
-        ok &= short_enough(value, "value", file, line);
+        ok &= short_enough(value, "value", false, literal, file, line);
   }
   // Without a package name the usage is one literal spliced around the
   // package macro, and cannot be written in pieces.
