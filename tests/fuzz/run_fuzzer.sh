@@ -13,7 +13,8 @@
 #             and its program's help must equal the tool's show modes
 #             (check_descriptions.sh); seeds count up from SEED (default 1),
 #             faults are kept in BUILD_DIR/descriptions-fuzz/faults/;
-#             GENERATOR_OPTIONS are the generator's options (see there)
+#             GENERATOR_OPTIONS are the generator's options (see there);
+#             SANITIZED=1 runs the sanitized tool and sanitized programs
 # SECONDS defaults to 300. Set JOBS=N to run N fuzzing processes at once.
 # The build goes to build-fuzz/ (BUILD_DIR overrides); each target works in
 # BUILD_DIR/TARGET-fuzz/: its growing corpus/ (a copy of the seeds), its
@@ -33,23 +34,32 @@ seconds=${1:-300}
 if [ "$name" = descriptions ]; then
   # Not a libFuzzer target: a plain build of the tool, the generator, and
   # batches of seeds until the time is up.
+  # SANITIZED=1: the sanitized tool, and programs built with the sanitizers.
   build=${BUILD_DIR:-$root/build-descriptions}
+  tool=quorrel sanitized=OFF
+  if [ "${SANITIZED:-0}" = 1 ]; then
+    tool=quorrel_san sanitized=ON
+    export QUORREL_SANITIZED=1
+  fi
   cmake -S "$root" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-    -DQUORREL_TESTS=OFF -DQUORREL_SANITIZED=OFF >/dev/null
-  cmake --build "$build" --target quorrel
+    -DQUORREL_TESTS=OFF -DQUORREL_SANITIZED=$sanitized >/dev/null
+  cmake --build "$build" --target $tool
   ${CXX:-c++} -std=c++17 -O2 -o "$build/description_generator" "$here/description_generator.cpp"
   work=$build/descriptions-fuzz
   # Parsers of these do not compile warning-free yet; set GENERATOR_OPTIONS
   # empty to generate them too.
   options=${GENERATOR_OPTIONS---without multiple-no-arg --without multiple-zero-default}
   rm -rf "$work/faults"
+  mkdir -p "$work"
   seed=${SEED:-1}
   batch=$((${JOBS:-4} * 8))
   end=$(($(date +%s) + seconds))
   tried=0 accepted=0 rejected=0 faults=0
   while [ "$(date +%s)" -lt "$end" ]; do
-    line=$("$here/check_descriptions.sh" "$build/quorrel" "$build/description_generator $options" \
-      "$work" "$seed" "$batch" | tee /dev/stderr | head -n 1)
+    "$here/check_descriptions.sh" "$build/$tool" "$build/description_generator $options" \
+      "$work" "$seed" "$batch" > "$work/batch.txt" || true
+    cat "$work/batch.txt"
+    line=$(head -n 1 "$work/batch.txt")
     set -- $line
     tried=$((tried + $2)) accepted=$((accepted + $4)) rejected=$((rejected + $6))
     faults=$((faults + $8))
