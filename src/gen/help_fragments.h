@@ -7,14 +7,15 @@
 
 class print_help_string_gen_class {
  public:
-  std::string helpstring;    // the row's text as a C expression (a literal)
+  std::string helpstring;    // the row's text as a C expression (a literal);
+                             // with own_text, the whole assignment
   std::string target;        // array being filled by assignments
   std::string target_index;
   std::string source;        // array whose rows it points at
   std::string source_index;
   bool shared = false;       // an assignment instead of an initialiser
   bool last = false;         // the terminating null assignment
-  bool own_text = false;     // an assignment of helpstring, a row no longer array has
+  bool own_text = false;     // a row the longer array lacks, assigned its own text
 
   void generate_print_help_string(std::ostream &stream, unsigned indent = 0) const;
 };

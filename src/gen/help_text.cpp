@@ -195,8 +195,16 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
       row.source_index = std::to_string(*at);
       next = *at + 1;
     } else {
+      // A literal has static storage; a longer text needs a static array
+      // (a compound literal in a function would not outlive it).
       row.own_text = true;
-      row.helpstring = c_string_expression(c_string_safe(short_list[i]));
+      const std::string contents = c_string_safe(short_list[i]);
+      const std::string element = target + "[" + row.target_index + "]";
+      if (c_string_decode(contents).size() <= C_LITERAL_LIMIT)
+        row.helpstring = element + " = \"" + contents + "\";";
+      else
+        row.helpstring = "{\n  static const char text[] = " + c_char_array_initializer(contents) +
+                         ";\n  " + element + " = text;\n}";
     }
     row.generate_print_help_string(stream, indent);
   }

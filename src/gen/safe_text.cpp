@@ -293,11 +293,9 @@ std::string c_string_printed(const std::string &contents) {
   return bytes;
 }
 
-std::string c_string_expression(const std::string &contents) {
+std::string c_char_array_initializer(const std::string &contents) {
   const std::string bytes = c_string_decode(contents);
-  if (bytes.size() <= C_LITERAL_LIMIT)
-    return "\"" + contents + "\"";
-  std::string out = "(const char []) {";
+  std::string out = "{";
   for (size_type i = 0; i < bytes.size(); ++i) {
     out += i % 16 == 0 ? "\n  " : " ";
     out += char_constant(static_cast<unsigned char>(bytes[i]));
@@ -305,4 +303,10 @@ std::string c_string_expression(const std::string &contents) {
   }
   out += "\n  0}";
   return out;
+}
+
+std::string c_string_expression(const std::string &contents) {
+  if (c_string_decode(contents).size() <= C_LITERAL_LIMIT)
+    return "\"" + contents + "\"";
+  return "(const char []) " + c_char_array_initializer(contents);
 }

@@ -46,3 +46,6 @@ constexpr std::string::size_type C_LITERAL_LIMIT = 4095;
 // literal, a char array written character by character (valid anywhere a
 // pointer to the text is needed, also at file scope).
 std::string c_string_expression(const std::string &contents);
+// The brace-enclosed initialiser of a char array that holds the string
+// with the given literal contents, character by character, and its NUL.
+std::string c_char_array_initializer(const std::string &contents);

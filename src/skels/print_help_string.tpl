@@ -3,7 +3,7 @@ $if(last)
 $(target)[$(target_index)] = 0; 
 $else
 $if(own_text)
-$(target)[$(target_index)] = $(helpstring);
+$(helpstring)
 $else
 $(target)[$(target_index)] = $(source)[$(source_index)];
 $endif
