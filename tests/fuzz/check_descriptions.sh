@@ -10,9 +10,9 @@
 # build-program.sh), and the program's --help, and --full-help and
 # --detailed-help where it has them, must equal the tool's --show-help etc.
 # byte for byte. Each fault is kept in WORKDIR/faults/SEED/ with its
-# description and log. Prints one line "tried N accepted A rejected R
-# faults F"; the status is 1 when there was a fault. Set JOBS=N for N seeds
-# at a time (default 4).
+# description and log, each rejection's message in WORKDIR/rejected/SEED.
+# Prints one line "tried N accepted A rejected R faults F"; the status is 1
+# when there was a fault. Set JOBS=N for N seeds at a time (default 4).
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -20,7 +20,7 @@ if [ "${1:-}" != --one ]; then
   [ $# -eq 5 ] || { echo "usage: $0 QUORREL GENERATOR WORKDIR FIRST_SEED COUNT" >&2; exit 2; }
   quorrel=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
   generator=$2
-  mkdir -p "$3/faults" "$3/results"
+  mkdir -p "$3/faults" "$3/results" "$3/rejected"
   work=$(cd "$3" && pwd)
   first=$4 count=$5
   build_program=$here/../e2e/build-program.sh
@@ -45,7 +45,7 @@ check_one() {
   status=$?
   if [ $status -eq 1 ] && [ -s log.txt ] && [ ! -e cmdline.c ]; then
     outcome=rejected
-    cp log.txt "$work/results/$seed.rejected"
+    cp log.txt "$work/rejected/$seed"
   elif [ $status -ne 0 ]; then
     fault "quorrel exited with $status"
   else
@@ -94,7 +94,7 @@ while [ $i -lt "$count" ]; do
   i=$((i + 1))
 done | xargs -P "$jobs" -n 1 sh "$0" --one
 
-tried=$(ls "$work/results" | grep -c -v rejected)
+tried=$(ls "$work/results" | wc -l)
 accepted=$(grep -l -x accepted "$work"/results/* 2>/dev/null | wc -l)
 rejected=$(grep -l -x rejected "$work"/results/* 2>/dev/null | wc -l)
 faults=$(grep -l -x fault "$work"/results/* 2>/dev/null | wc -l)
