@@ -43,6 +43,7 @@ class c_source_gen_class {
   bool check_required_options = false;
   bool handle_question_mark = true;
   bool no_options = false;
+  bool update_arg_used = false;  // some option's case calls update_arg
   bool no_package = false;
   bool strdup_needed = false;
 

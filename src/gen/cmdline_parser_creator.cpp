@@ -87,6 +87,7 @@ CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)
   include_getopt = settings.include_getopt;
   handle_unamed = unamed_options.has_value();
   no_options = settings.no_options && !no_handle_help && !no_handle_version;
+  update_arg_used = calls_update_arg();
   no_package = !quorrel_package;
 
   has_values = ::has_values();

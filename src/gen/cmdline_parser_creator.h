@@ -121,6 +121,12 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // The cases of one pass over the options: those with a short letter, or
   // the long-only ones inside case 0.
   void handle_options(std::ostream &stream, unsigned indent, bool has_short_option);
+  // The automatic help and version options (by long name, unless the
+  // description replaces them).
+  bool is_help_option(const quorrel_option &opt) const;
+  bool is_version_option(const quorrel_option &opt) const;
+  // Whether some option's case stores its occurrence through update_arg.
+  bool calls_update_arg() const;
   // A line break, the indentation and "break;".
   void generateBreak(std::ostream &stream, unsigned indent);
 

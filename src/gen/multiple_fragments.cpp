@@ -12,14 +12,13 @@ void multiple_opt_list_gen_class::generate_multiple_opt_list(std::ostream &strea
 void multiple_fill_array_gen_class::generate_multiple_fill_array(std::ostream &stream,
                                                                  unsigned indent) const {
   static const CompiledTemplate tpl("multiple_fill_array", skel_multiple_fill_array);
-  // A default of 0 cannot be told from none: nothing is handed over. A
-  // string default goes to the union's const member.
+  // A string default goes to the union's const member.
   tpl.render(TemplateBindings()
                  .var("type_constant", type_constant)
                  .var("default_text", default_text)
                  .var("option_var_name", option_var_name)
                  .var("value_member", value_member)
-                 .flag("has_default", default_text != "0")
+                 .flag("has_default", has_default)
                  .flag("string_default", value_member == "string"),
              stream, indent);
 }

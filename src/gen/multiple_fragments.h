@@ -21,7 +21,8 @@ class multiple_opt_list_gen_class {
 class multiple_fill_array_gen_class {
  public:
   std::string type_constant;  // ARG_STRING, ...
-  std::string default_text;   // the default as C text; "0": none
+  std::string default_text;   // the default as C text
+  bool has_default = false;   // the default is handed over (0 is a default too)
   std::string option_var_name;
   std::string value_member;   // the union member without "_arg": string, int, ...
 

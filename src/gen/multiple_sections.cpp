@@ -21,9 +21,11 @@ namespace {
 
 bool has_list(const quorrel_option &opt) { return opt.multiple && opt.arg_type != ARG_NO; }
 
+bool has_default(const quorrel_option &opt) { return opt.has_default && opt.default_value; }
+
 // The default as C text of the option's type, or "0" without one.
 std::string default_text(const quorrel_option &opt) {
-  if (!opt.has_default || !opt.default_value)
+  if (!has_default(opt))
     return "0";
   if (opt.arg_type == ARG_STRING)
     return "\"" + c_string_safe(*opt.default_value) + "\"";
@@ -56,6 +58,7 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, un
       QUORREL_BUG();
     fill.type_constant = arg_type_constants[opt->arg_type];
     fill.default_text = default_text(*opt);
+    fill.has_default = has_default(*opt);
     fill.option_var_name = var_of(*opt);
     fill.value_member = arg_types_names[opt->arg_type];
     stream << std::string(indent, ' ');

@@ -70,9 +70,8 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     option.option_var_name = var_of(opt);
     option.final_instructions.clear();
 
-    const bool is_help = !no_help && (long_name == "help" || long_name == "full-help" ||
-                                      long_name == "detailed-help");
-    const bool is_version = !no_version && long_name == "version";
+    const bool is_help = is_help_option(opt);
+    const bool is_version = is_version_option(opt);
     if (is_help) {
       if (!no_handle_help) {
         handle_help_gen_class help;
@@ -136,6 +135,29 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     generateBreak(stream, indent);
     stream << '\n';
   }
+}
+
+bool CmdlineParserCreator::is_help_option(const quorrel_option &opt) const {
+  const std::string long_name = opt.long_name.value_or("");
+  return !no_help && (long_name == "help" || long_name == "full-help" || long_name == "detailed-help");
+}
+
+bool CmdlineParserCreator::is_version_option(const quorrel_option &opt) const {
+  return !no_version && opt.long_name.value_or("") == "version";
+}
+
+bool CmdlineParserCreator::calls_update_arg() const {
+  for (const auto &opt : quorrel_options) {
+    // Help and version handled where they are found store nothing.
+    const bool handled =
+        (is_help_option(*opt) && !no_handle_help) || (is_version_option(*opt) && !no_handle_version);
+    if (handled)
+      continue;
+    // A multiple option without argument only counts its occurrences.
+    if (!opt->multiple || opt->arg_type != ARG_NO)
+      return true;
+  }
+  return false;
 }
 
 void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) {

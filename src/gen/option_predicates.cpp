@@ -27,7 +27,9 @@ bool has_multiple_options_with_type() {
 }
 
 bool has_multiple_options_with_default() {
-  return some_option([](const quorrel_option &o) { return o.multiple && o.has_default; });
+  // Only an option with an argument has values, and so a default, to hand over.
+  return some_option(
+      [](const quorrel_option &o) { return o.multiple && o.has_default && o.arg_type != ARG_NO; });
 }
 
 bool has_multiple_options_string() {

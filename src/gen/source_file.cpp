@@ -159,6 +159,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
       .flag("check_required_options", check_required_options)
       .flag("handle_question_mark", handle_question_mark)
       .flag("no_options", no_options)
+      .flag("update_arg_used", update_arg_used)
       .flag("no_package", no_package)
       .flag("strdup_needed", strdup_used)
       .flag("has_arg_flag", has_arg_flag)

@@ -1001,7 +1001,7 @@ $if(include_getopt)
 $(custom_getopt)$\
 $endif
 static char *package_name = 0;
-$if(!no_options)
+$if(update_arg_used)
 
 /**
  * @brief updates an option

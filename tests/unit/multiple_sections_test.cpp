@@ -53,9 +53,10 @@ const Case kCases[] = {
      "  struct generic_list * col_list = NULL;\n"
      "  struct generic_list * word_list = NULL;\n"},
 
-    {"the move into the arrays; a default of 0 is none, a string default made safe", kTypes,
+    {"the move into the arrays; a default of 0 is handed over, a string default made safe", kTypes,
      &CmdlineParserCreator::generate_multiple_fill_array,
-     fill("str", "ARG_STRING", "0") + fill("num", "ARG_INT", "0") +
+     fill("str", "ARG_STRING", "0") + "  multiple_default_value.int_arg = 0;\n" +
+         fill("num", "ARG_INT", "&multiple_default_value") +
          "  multiple_default_value.short_arg = -7;\n" +
          fill("sh", "ARG_SHORT", "&multiple_default_value") +
          "  multiple_default_value.longdouble_arg = 1.5;\n" +
