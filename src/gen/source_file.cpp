@@ -174,7 +174,8 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
       .flag("has_arg_enum", has_arg_enum)
       .flag("help_by_assignment", help_by_assignment)
       .flag("has_int_value", has_int_value)
-      .flag("has_numeric", has_numeric);
+      .flag("has_numeric", has_numeric)
+      .flag("has_int_limits", has_arg_int || has_arg_short);
 
   // The sections, in slot order, with the column each is written at.
   using C = c_source_gen_class;

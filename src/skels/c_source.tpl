@@ -21,6 +21,12 @@
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
+$if(has_numeric)
+#include <errno.h>
+$endif
+$if(has_int_limits)
+#include <limits.h>
+$endif
 
 #ifndef FIX_UNUSED
 #define FIX_UNUSED(X) (void) (X) /* avoid warnings for unused params */
@@ -1034,6 +1040,7 @@ int update_arg(void *field, char **orig_field,
 {
 $if(has_numeric)
   char *stop_char = 0;
+  int out_of_range = 0;
 $endif
 $if(has_typed_options)
   const char *val = value;
@@ -1107,41 +1114,85 @@ $if(has_arg_flag)
 $endif
 $if(has_arg_int)
   case ARG_INT:
-    if (val) *((int *)field) = (int) strtol (val, &stop_char, 0);
+    if (val) {
+      long number;
+      errno = 0;
+      number = strtol (val, &stop_char, 0);
+      out_of_range = (errno == ERANGE || number < INT_MIN || number > INT_MAX);
+      if (!out_of_range)
+        *((int *)field) = (int) number;
+    }
     break;
 $endif
 $if(has_arg_short)
   case ARG_SHORT:
-    if (val) *((short *)field) = (short) strtol (val, &stop_char, 0);
+    if (val) {
+      long number;
+      errno = 0;
+      number = strtol (val, &stop_char, 0);
+      out_of_range = (errno == ERANGE || number < SHRT_MIN || number > SHRT_MAX);
+      if (!out_of_range)
+        *((short *)field) = (short) number;
+    }
     break;
 $endif
 $if(has_arg_long)
   case ARG_LONG:
-    if (val) *((long *)field) = (long) strtol (val, &stop_char, 0);
+    if (val) {
+      errno = 0;
+      *((long *)field) = strtol (val, &stop_char, 0);
+      out_of_range = (errno == ERANGE);
+    }
     break;
 $endif
 $if(has_arg_float)
   case ARG_FLOAT:
-    if (val) *((float *)field) = (float) strtod (val, &stop_char);
+    if (val) {
+      float number;
+      errno = 0;
+      number = strtof (val, &stop_char);
+      /* ERANGE also comes with a subnormal value, which is kept; an
+         overflow or a nonzero value that became 0 is not */
+      out_of_range = (errno == ERANGE && (number == 0 || number > 1 || number < -1));
+      *((float *)field) = number;
+    }
     break;
 $endif
 $if(has_arg_double)
   case ARG_DOUBLE:
-    if (val) *((double *)field) = strtod (val, &stop_char);
+    if (val) {
+      double number;
+      errno = 0;
+      number = strtod (val, &stop_char);
+      /* a subnormal value is kept, see above */
+      out_of_range = (errno == ERANGE && (number == 0 || number > 1 || number < -1));
+      *((double *)field) = number;
+    }
     break;
 $endif
 $if(has_arg_longdouble)
   case ARG_LONGDOUBLE:
-    if (val) *((long double *)field) = (long double) strtod (val, &stop_char);
+    if (val) {
+      long double number;
+      errno = 0;
+      number = strtold (val, &stop_char);
+      /* a subnormal value is kept, see above */
+      out_of_range = (errno == ERANGE && (number == 0 || number > 1 || number < -1));
+      *((long double *)field) = number;
+    }
     break;
 $endif
 $if(has_arg_longlong)
   case ARG_LONGLONG:
+    if (val) {
+      errno = 0;
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-    if (val) *((long long int *)field) = (long long int) strtoll (val, &stop_char, 0);
+      *((long long int *)field) = strtoll (val, &stop_char, 0);
 #else
-    if (val) *((long *)field) = (long) strtol (val, &stop_char, 0);
+      *((long *)field) = strtol (val, &stop_char, 0);
 #endif
+      out_of_range = (errno == ERANGE);
+    }
     break;
 $endif
 $if(has_arg_enum)
@@ -1187,7 +1238,8 @@ $endif
 $if(has_arg_longlong)
   case ARG_LONGLONG:
 $endif
-    if (val && !(stop_char && *stop_char == '\0')) {
+    /* the whole text, not empty, and a value the type holds */
+    if (val && (!stop_char || stop_char == val || *stop_char != '\0' || out_of_range)) {
       fprintf(stderr, "%s: invalid numeric value: %s\n", package_name, val);
       return 1; /* failure */
     }
