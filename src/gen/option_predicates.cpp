@@ -32,6 +32,12 @@ bool has_multiple_options_with_default() {
       [](const quorrel_option &o) { return o.multiple && o.has_default && o.arg_type != ARG_NO; });
 }
 
+bool has_multiple_options_with_optional_number() {
+  return some_option([](const quorrel_option &o) {
+    return o.multiple && o.arg_optional && is_numeric_type(o.arg_type);
+  });
+}
+
 bool has_multiple_options_string() {
   return some_option([](const quorrel_option &o) { return o.multiple && o.arg_type == ARG_STRING; });
 }

@@ -6,6 +6,8 @@ bool has_values();
 bool has_multiple_options();
 bool has_multiple_options_with_type();
 bool has_multiple_options_with_default();
+// A multiple option whose numeric value may be left out.
+bool has_multiple_options_with_optional_number();
 bool has_multiple_options_string();
 bool has_multiple_options_all_string();
 bool has_options_with_type();

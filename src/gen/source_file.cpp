@@ -8,6 +8,7 @@
 #include "fileutils.h"
 #include "output_files.h"
 #include "gen/cmdline_parser_creator.h"
+#include "gen/option_predicates.h"
 #include "gen/safe_text.h"
 #include "gen/template_engine.h"
 #include "model/globals.h"
@@ -175,7 +176,8 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
       .flag("help_by_assignment", help_by_assignment)
       .flag("has_int_value", has_int_value)
       .flag("has_numeric", has_numeric)
-      .flag("has_int_limits", has_arg_int || has_arg_short);
+      .flag("has_int_limits", has_arg_int || has_arg_short)
+      .flag("multiple_optional_number", has_multiple_options_with_optional_number());
 
   // The sections, in slot order, with the column each is written at.
   using C = c_source_gen_class;

@@ -346,6 +346,10 @@ static void add_node(struct generic_list **list) {
     }
   new_node->next = *list;
   *list = new_node;
+$if(multiple_optional_number)
+  /* a value left out is 0, also in a member wider than a pointer */
+  memset (&new_node->arg, 0, sizeof (new_node->arg));
+$endif
   new_node->arg.string_arg = 0;
   new_node->orig = 0;
 }
