@@ -46,9 +46,8 @@ if [ "$name" = descriptions ]; then
   cmake --build "$build" --target $tool
   ${CXX:-c++} -std=c++17 -O2 -o "$build/description_generator" "$here/description_generator.cpp"
   work=$build/descriptions-fuzz
-  # Parsers of these do not compile warning-free yet; set GENERATOR_OPTIONS
-  # empty to generate them too.
-  options=${GENERATOR_OPTIONS---without multiple-no-arg --without multiple-zero-default}
+  # GENERATOR_OPTIONS may leave out constructs (--without FEATURE).
+  options=${GENERATOR_OPTIONS-}
   rm -rf "$work/faults"
   mkdir -p "$work"
   seed=${SEED:-1}
