@@ -6,6 +6,7 @@
 
 #include "fileutils.h"
 #include "output_files.h"
+#include "gen/block_writer.h"
 #include "gen/exit_failure_gen_class.h"
 #include "gen/mode_option_map.h"
 #include "gen/mode_options.h"
@@ -150,6 +151,8 @@ int CmdlineParserCreator::generate_header_file(OutputFiles &outputs) {
   std::ostream *stream = outputs.begin(in_directory(header_filename, header_output_dir, output_dir));
   if (!stream)
     return 1;
-  generate_header(*stream, 0);
+  BlockWriter blocks(*stream);
+  generate_header(blocks.stream(), 0);
+  blocks.finish();
   return outputs.end() ? 0 : 1;
 }

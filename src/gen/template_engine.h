@@ -12,13 +12,17 @@
 // A multi-line section, or a value whose mark opens its line (after blanks
 // only), is indented to base + the mark's column; a value within running
 // text (a description in a comment) only to the base.
+//
+// Compiling a template gives every distinct name a slot; a rendering fills
+// the slots from its bindings once and then writes straight to the stream's
+// buffer, with no name looked up per mark.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
 // Writes a value at a column: every line after the first is indented by
@@ -27,7 +31,10 @@ void generate_string(const std::string &value, std::ostream &out, unsigned inden
 
 class CompiledTemplate;
 
-// What a template's marks refer to, for one rendering.
+// What a template's marks refer to, for one rendering. The names are
+// string literals and the values are referred to, not copied: a binding
+// lives no longer than the expression or block that renders with it. Up to
+// a dozen bindings are held without allocating.
 class TemplateBindings {
  public:
   using Section = std::function<void(std::ostream &, unsigned)>;
@@ -39,14 +46,24 @@ class TemplateBindings {
 
  private:
   friend class CompiledTemplate;
-  struct SectionEntry {
+  enum Kind : unsigned char { VAR, FLAG, SECTION };
+  struct Entry {
     const char *name;
-    Section writer;
-    const std::string *text;
+    const std::string *value;  // VAR: the value; SECTION: the stored text
+    std::size_t section;       // SECTION: index in `sections`
+    Kind kind;
+    bool flag;
   };
-  std::vector<std::pair<const char *, const std::string *>> vars;
-  std::vector<std::pair<const char *, bool>> flags;
-  std::vector<SectionEntry> sections;
+  static constexpr std::size_t INLINE = 12;
+
+  void add(const Entry &entry);
+  std::size_t size() const { return count; }
+  const Entry &at(std::size_t i) const { return i < INLINE ? inline_entries[i] : more[i - INLINE]; }
+
+  Entry inline_entries[INLINE];
+  std::size_t count = 0;
+  std::vector<Entry> more;
+  std::vector<Section> sections;
 };
 
 class CompiledTemplate {
@@ -63,8 +80,24 @@ class CompiledTemplate {
   void render(const TemplateBindings &bindings, std::ostream &out, unsigned indent) const;
 
   struct Node;
+  struct Slots;
 
  private:
+  // The slot of each binding, by its position: a call site binds the same
+  // names in the same order at every rendering, so the names are compared
+  // only the first time.
+  struct CachedSlot {
+    std::string name;
+    int kind;
+    int slot;  // -1: no mark of the template has the name
+  };
+  int slot_of(const TemplateBindings::Entry &entry, std::size_t position) const;
+  void write(const std::vector<Node> &list, const Slots &slots, std::streambuf &out, unsigned indent,
+             std::ostream &stream) const;
+
   const char *name;
   std::vector<Node> nodes;
+  std::vector<std::string> value_names;  // by slot
+  std::vector<std::string> flag_names;   // by slot
+  mutable std::vector<CachedSlot> cache;
 };
