@@ -230,24 +230,6 @@ void generate_string(const std::string &value, std::ostream &out, unsigned inden
     out.setstate(std::ios_base::badbit);
 }
 
-void TemplateBindings::add(const Entry &entry) {
-  if (count < INLINE)
-    inline_entries[count] = entry;
-  else
-    more.push_back(entry);
-  ++count;
-}
-
-TemplateBindings &TemplateBindings::var(const char *name, const std::string &value) {
-  add(Entry{name, &value, 0, VAR, false});
-  return *this;
-}
-
-TemplateBindings &TemplateBindings::flag(const char *name, bool value) {
-  add(Entry{name, nullptr, 0, FLAG, value});
-  return *this;
-}
-
 TemplateBindings &TemplateBindings::section(const char *name, Section writer, const std::string *text) {
   sections.push_back(std::move(writer));
   add(Entry{name, text, sections.size() - 1, SECTION, false});

@@ -34,13 +34,19 @@ class CompiledTemplate;
 // What a template's marks refer to, for one rendering. The names are
 // string literals and the values are referred to, not copied: a binding
 // lives no longer than the expression or block that renders with it. Up to
-// a dozen bindings are held without allocating.
+// two dozen bindings are held without allocating.
 class TemplateBindings {
  public:
   using Section = std::function<void(std::ostream &, unsigned)>;
 
-  TemplateBindings &var(const char *name, const std::string &value);
-  TemplateBindings &flag(const char *name, bool value);
+  TemplateBindings &var(const char *name, const std::string &value) {
+    add(Entry{name, &value, 0, VAR, false});
+    return *this;
+  }
+  TemplateBindings &flag(const char *name, bool value) {
+    add(Entry{name, nullptr, 0, FLAG, value});
+    return *this;
+  }
   // A computed section; when `text` is non-empty it is written instead.
   TemplateBindings &section(const char *name, Section writer, const std::string *text = nullptr);
 
@@ -54,9 +60,15 @@ class TemplateBindings {
     Kind kind;
     bool flag;
   };
-  static constexpr std::size_t INLINE = 12;
+  static constexpr std::size_t INLINE = 24;
 
-  void add(const Entry &entry);
+  void add(const Entry &entry) {
+    if (count < INLINE)
+      inline_entries[count] = entry;
+    else
+      more.push_back(entry);
+    ++count;
+  }
   std::size_t size() const { return count; }
   const Entry &at(std::size_t i) const { return i < INLINE ? inline_entries[i] : more[i - INLINE]; }
 

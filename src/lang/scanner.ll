@@ -41,7 +41,7 @@ int read_input(char *buf, int max_size);
 #define OPTION_KEYWORD(tok) do { updateTokenInfo(-1); yylval.line = quorrel_count_line; return tok; } while (0)
 %}
 
-%option noyywrap nounput noinput stack never-interactive 8bit nodefault
+%option noyywrap nounput noinput stack never-interactive 8bit nodefault full
 
 %x RANGE
 %x STRING
