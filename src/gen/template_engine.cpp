@@ -67,10 +67,18 @@ class TemplateReader {
       nodes.push_back(node);
     }
     nodes.back().text.append(piece, size);
-    for (std::size_t i = 0; i < size; ++i) {
-      const char c = piece[i];
-      column = c == '\n' ? 0 : column + 1;
-      blanks_only = c == '\n' || (blanks_only && c == ' ');
+    // Only what follows the last line feed counts for the column.
+    std::size_t from = 0;
+    for (std::size_t i = size; i > 0; --i)
+      if (piece[i - 1] == '\n') {
+        column = 0;
+        blanks_only = true;
+        from = i;
+        break;
+      }
+    for (std::size_t i = from; i < size; ++i) {
+      ++column;
+      blanks_only = blanks_only && piece[i] == ' ';
     }
   }
 
