@@ -6,7 +6,6 @@
 
 #include "fileutils.h"
 #include "output_files.h"
-#include "gen/block_writer.h"
 #include "gen/exit_failure_gen_class.h"
 #include "gen/mode_option_map.h"
 #include "gen/mode_options.h"
@@ -151,8 +150,6 @@ int CmdlineParserCreator::generate_header_file(OutputFiles &outputs) {
   std::ostream *stream = outputs.begin(in_directory(header_filename, header_output_dir, output_dir));
   if (!stream)
     return 1;
-  BlockWriter blocks(*stream);
-  generate_header(blocks.stream(), 0);
-  blocks.finish();
+  generate_header(*stream, 0);
   return outputs.end() ? 0 : 1;
 }

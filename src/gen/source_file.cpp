@@ -6,7 +6,6 @@
 
 #include "fileutils.h"
 #include "output_files.h"
-#include "gen/block_writer.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
@@ -189,8 +188,6 @@ int CmdlineParserCreator::generate_source(OutputFiles &outputs) {
   std::ostream *stream = outputs.begin(in_directory(c_filename, src_output_dir, output_dir));
   if (!stream)
     return 1;
-  BlockWriter blocks(*stream);
-  generate_c_source(blocks.stream(), 0);
-  blocks.finish();
+  generate_c_source(*stream, 0);
   return outputs.end() ? 0 : 1;
 }

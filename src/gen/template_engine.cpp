@@ -1,28 +1,31 @@
 #include "gen/template_engine.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <ostream>
 #include <streambuf>
+#include <string_view>
 
 struct CompiledTemplate::Node {
-  enum Kind { TEXT, VALUE, CONDITION } kind;
-  std::string text;  // TEXT: the fixed text; VALUE, CONDITION: the name
-  int slot = -1;  // VALUE, CONDITION: the name's slot
-  unsigned column = 0;  // VALUE: offset of the mark in its template line
+  enum Kind : unsigned char { TEXT, VALUE, CONDITION } kind;
   bool starts_line = false;  // VALUE: only blanks stand before the mark
-  bool negated = false;
-  std::vector<Node> then_nodes;
-  std::vector<Node> else_nodes;
+  bool negated = false;      // CONDITION: $if(!flag)
+  int slot = -1;             // VALUE, CONDITION: the name's slot
+  unsigned column = 0;       // VALUE: offset of the mark in its template line
+  std::size_t offset = 0;    // TEXT: where its text starts in `texts`
+  std::size_t size = 0;      // TEXT: its length
+  std::size_t else_at = 0;   // CONDITION: first node of the $else passage
+  std::size_t end_at = 0;    // CONDITION: first node after the $endif
 };
 
 // What each slot holds for one rendering.
 struct CompiledTemplate::Slots {
   struct Value {
-    const std::string *text = nullptr;        // a variable's value or a section's stored text
-    const TemplateBindings::Section *writer = nullptr;  // a section
+    const std::string *text;                  // a variable's value or a section's stored text
+    const TemplateBindings::Section *writer;  // a section
   };
   Value *values;
   signed char *flags;  // -1 unbound, else the value
@@ -36,37 +39,48 @@ namespace {
   std::abort();
 }
 
-// Reads the marks of a template text into a tree of nodes.
+// Reads the marks of a template text into a list of nodes, giving every
+// distinct name its slot.
 class TemplateReader {
  public:
-  TemplateReader(const char *name, const char *text) : name(name), text(text) {}
+  using Node = CompiledTemplate::Node;
 
-  std::vector<CompiledTemplate::Node> read() {
-    std::vector<CompiledTemplate::Node> nodes;
-    const char *stop = read_nodes(nodes);
+  TemplateReader(const char *name, const char *text, std::vector<Node> &nodes, std::string &texts,
+                 std::vector<std::string> &value_names, std::vector<std::string> &flag_names)
+      : name(name), text(text), nodes(nodes), texts(texts), value_names(value_names),
+        flag_names(flag_names) {}
+
+  void read() {
+    texts.reserve(std::strlen(text));
+    const char *stop = read_nodes();
     if (stop)
       template_bug(name, "unexpected", stop);
-    return nodes;
   }
 
  private:
-  using Node = CompiledTemplate::Node;
-
   const char *name;
   const char *text;
+  std::vector<Node> &nodes;
+  std::string &texts;
+  std::vector<std::string> &value_names;
+  std::vector<std::string> &flag_names;
   std::size_t pos = 0;
   unsigned column = 0;  // literal characters since the last line feed
   bool blanks_only = true;  // nothing but blanks since the last line feed
 
   bool at_line_start() const { return pos == 0 || text[pos - 1] == '\n'; }
 
-  void append_text(std::vector<Node> &nodes, const char *piece, std::size_t size) {
-    if (nodes.empty() || nodes.back().kind != Node::TEXT) {
+  // Adds to the fixed text that ends the passage being read, if it does.
+  void append_text(std::size_t &open_text, const char *piece, std::size_t size) {
+    if (open_text == SIZE_MAX) {
       Node node;
       node.kind = Node::TEXT;
+      node.offset = texts.size();
+      open_text = nodes.size();
       nodes.push_back(node);
     }
-    nodes.back().text.append(piece, size);
+    texts.append(piece, size);
+    nodes[open_text].size += size;
     // Only what follows the last line feed counts for the column.
     std::size_t from = 0;
     for (std::size_t i = size; i > 0; --i)
@@ -82,15 +96,28 @@ class TemplateReader {
     }
   }
 
-  std::string read_name(char close) {
+  static int slot_for(std::vector<std::string> &names, const char *start, std::size_t size) {
+    for (std::size_t i = 0; i < names.size(); ++i)
+      if (names[i].size() == size && names[i].compare(0, size, start, size) == 0)
+        return static_cast<int>(i);
+    names.emplace_back(start, size);
+    return static_cast<int>(names.size() - 1);
+  }
+
+  // The name up to `close`, as its slot among `names`.
+  int read_name(char close, std::vector<std::string> &names, bool *negated = nullptr) {
     std::size_t end = pos;
     while (text[end] && text[end] != close && text[end] != '\n')
       ++end;
     if (text[end] != close)
       template_bug(name, "unterminated mark at", std::string(text + pos, end - pos));
-    std::string result(text + pos, end - pos);
+    std::size_t start = pos;
     pos = end + 1;
-    return result;
+    if (negated && start < end && text[start] == '!') {
+      *negated = true;
+      ++start;
+    }
+    return slot_for(names, text + start, end - start);
   }
 
   // A directive alone on its line takes its line feed with it.
@@ -101,13 +128,14 @@ class TemplateReader {
 
   // Reads nodes up to the end of the text or to an $else / $endif, which it
   // returns (null at the end).
-  const char *read_nodes(std::vector<Node> &nodes) {
+  const char *read_nodes() {
+    std::size_t open_text = SIZE_MAX;  // the passage's last node, when fixed text
     while (text[pos]) {
       if (text[pos] != '$') {
         const char *start = text + pos;
         const char *dollar = std::strchr(start, '$');
         const std::size_t size = dollar ? static_cast<std::size_t>(dollar - start) : std::strlen(start);
-        append_text(nodes, start, size);
+        append_text(open_text, start, size);
         pos += size;
         continue;
       }
@@ -119,25 +147,26 @@ class TemplateReader {
         node.kind = Node::VALUE;
         node.column = column;
         node.starts_line = blanks_only;
-        node.text = read_name(')');
-        nodes.push_back(std::move(node));
+        node.slot = read_name(')', value_names);
+        nodes.push_back(node);
+        open_text = SIZE_MAX;
         blanks_only = false;
       } else if (std::strncmp(mark, "$if(", 4) == 0) {
         pos += 4;
         Node node;
         node.kind = Node::CONDITION;
-        node.text = read_name(')');
-        if (!node.text.empty() && node.text[0] == '!') {
-          node.negated = true;
-          node.text.erase(0, 1);
-        }
+        node.slot = read_name(')', flag_names, &node.negated);
+        const std::size_t at = nodes.size();
+        nodes.push_back(node);
+        open_text = SIZE_MAX;
         skip_line_feed_after_directive(started_line);
-        const char *stop = read_nodes(node.then_nodes);
+        const char *stop = read_nodes();
+        nodes[at].else_at = nodes.size();
         if (stop && std::strncmp(stop, "$else", 5) == 0)
-          stop = read_nodes(node.else_nodes);
+          stop = read_nodes();
         if (!stop || std::strncmp(stop, "$endif", 6) != 0)
-          template_bug(name, "missing $endif for", node.text);
-        nodes.push_back(std::move(node));
+          template_bug(name, "missing $endif for", flag_names[nodes[at].slot]);
+        nodes[at].end_at = nodes.size();
       } else if (std::strncmp(mark, "$endif", 6) == 0) {
         pos += 6;
         skip_line_feed_after_directive(started_line);
@@ -148,10 +177,10 @@ class TemplateReader {
         return mark;
       } else if (std::strncmp(mark, "$t", 2) == 0) {
         pos += 2;
-        append_text(nodes, "\t", 1);
+        append_text(open_text, "\t", 1);
       } else if (std::strncmp(mark, "$$", 2) == 0) {
         pos += 2;
-        append_text(nodes, "$", 1);
+        append_text(open_text, "$", 1);
       } else if (std::strncmp(mark, "$\\\n", 3) == 0) {
         pos += 3;
       } else {
@@ -161,28 +190,6 @@ class TemplateReader {
     return nullptr;
   }
 };
-
-// Gives every distinct name of the tree its slot.
-int slot_for(std::vector<std::string> &names, const std::string &name) {
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == name)
-      return static_cast<int>(i);
-  names.push_back(name);
-  return static_cast<int>(names.size() - 1);
-}
-
-void assign_slots(std::vector<CompiledTemplate::Node> &list, std::vector<std::string> &values,
-                  std::vector<std::string> &flags) {
-  for (CompiledTemplate::Node &node : list) {
-    if (node.kind == CompiledTemplate::Node::VALUE) {
-      node.slot = slot_for(values, node.text);
-    } else if (node.kind == CompiledTemplate::Node::CONDITION) {
-      node.slot = slot_for(flags, node.text);
-      assign_slots(node.then_nodes, values, flags);
-      assign_slots(node.else_nodes, values, flags);
-    }
-  }
-}
 
 // Writes straight to the stream's buffer; a short write marks the stream bad.
 inline void put(std::streambuf &out, const char *data, std::size_t size, std::ostream &stream) {
@@ -199,11 +206,11 @@ void put_blanks(std::streambuf &out, unsigned count, std::ostream &stream) {
 }
 
 // Writes fixed text, with the base indentation after each line feed.
-void write_fixed(const std::string &text, std::streambuf &out, unsigned base, std::ostream &stream) {
-  const char *start = text.data();
-  const char *end = start + text.size();
+void write_fixed(const char *start, std::size_t size, std::streambuf &out, unsigned base,
+                 std::ostream &stream) {
+  const char *end = start + size;
   if (base == 0) {
-    put(out, start, text.size(), stream);
+    put(out, start, size, stream);
     return;
   }
   while (const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start))) {
@@ -245,8 +252,14 @@ TemplateBindings &TemplateBindings::section(const char *name, Section writer, co
 }
 
 CompiledTemplate::CompiledTemplate(const char *name, const char *text)
-    : name(name), nodes(TemplateReader(name, text).read()) {
-  assign_slots(nodes, value_names, flag_names);
+    : name(name) {
+  TemplateReader(name, text, nodes, texts, value_names, flag_names).read();
+  for (std::size_t i = 0; i < value_names.size(); ++i)
+    value_index.emplace_back(value_names[i], static_cast<int>(i));
+  for (std::size_t i = 0; i < flag_names.size(); ++i)
+    flag_index.emplace_back(flag_names[i], static_cast<int>(i));
+  std::sort(value_index.begin(), value_index.end());
+  std::sort(flag_index.begin(), flag_index.end());
 }
 
 CompiledTemplate::~CompiledTemplate() = default;
@@ -260,13 +273,11 @@ int CompiledTemplate::slot_of(const TemplateBindings::Entry &entry, std::size_t 
   } else {
     cache.resize(position + 1, CachedSlot{std::string(), -1, -1});
   }
-  const std::vector<std::string> &names = kind ? flag_names : value_names;
-  int slot = -1;
-  for (std::size_t i = 0; i < names.size(); ++i)
-    if (names[i] == entry.name) {
-      slot = static_cast<int>(i);
-      break;
-    }
+  const std::vector<Named> &index = kind ? flag_index : value_index;
+  const std::string_view wanted(entry.name);
+  const auto found = std::lower_bound(index.begin(), index.end(), wanted,
+                                      [](const Named &a, std::string_view b) { return a.first < b; });
+  const int slot = found != index.end() && found->first == wanted ? found->second : -1;
   cache[position] = CachedSlot{entry.name, kind, slot};
   return slot;
 }
@@ -292,7 +303,7 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
     flag_heap.resize(flag_names.size());
     slots.flags = flag_heap.data();
   }
-  std::fill(slots.values, slots.values + value_names.size(), Slots::Value());
+  std::fill(slots.values, slots.values + value_names.size(), Slots::Value{nullptr, nullptr});
   std::fill(slots.flags, slots.flags + flag_names.size(), static_cast<signed char>(-1));
 
   // A variable outranks a section of the same name and the first of two
@@ -326,15 +337,16 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
         break;
     }
   }
-  write(nodes, slots, *buffer, indent, out);
+  write(0, nodes.size(), slots, *buffer, indent, out);
 }
 
-void CompiledTemplate::write(const std::vector<Node> &list, const Slots &slots, std::streambuf &out,
-                             unsigned indent, std::ostream &stream) const {
-  for (const Node &node : list) {
+void CompiledTemplate::write(std::size_t begin, std::size_t end, const Slots &slots,
+                             std::streambuf &out, unsigned indent, std::ostream &stream) const {
+  for (std::size_t i = begin; i < end; ++i) {
+    const Node &node = nodes[i];
     switch (node.kind) {
       case Node::TEXT:
-        write_fixed(node.text, out, indent, stream);
+        write_fixed(texts.data() + node.offset, node.size, out, indent, stream);
         break;
       case Node::VALUE: {
         const unsigned column = indent + node.column;
@@ -349,16 +361,19 @@ void CompiledTemplate::write(const std::vector<Node> &list, const Slots &slots, 
           // column; one within running text only to the base.
           write_value(*value.text, out, node.starts_line ? column : indent, stream);
         } else {
-          template_bug(name, "unbound variable", node.text);
+          template_bug(name, "unbound variable", value_names[node.slot]);
         }
         break;
       }
       case Node::CONDITION: {
         const signed char value = slots.flags[node.slot];
         if (value < 0)
-          template_bug(name, "unbound flag", node.text);
-        write((value != 0) != node.negated ? node.then_nodes : node.else_nodes, slots, out, indent,
-              stream);
+          template_bug(name, "unbound flag", flag_names[node.slot]);
+        if ((value != 0) != node.negated)
+          write(i + 1, node.else_at, slots, out, indent, stream);
+        else
+          write(node.else_at, node.end_at, slots, out, indent, stream);
+        i = node.end_at - 1;
         break;
       }
     }

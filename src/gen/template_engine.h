@@ -23,6 +23,8 @@
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 // Writes a value at a column: every line after the first is indented by
@@ -104,12 +106,18 @@ class CompiledTemplate {
     int slot;  // -1: no mark of the template has the name
   };
   int slot_of(const TemplateBindings::Entry &entry, std::size_t position) const;
-  void write(const std::vector<Node> &list, const Slots &slots, std::streambuf &out, unsigned indent,
-             std::ostream &stream) const;
+  void write(std::size_t begin, std::size_t end, const Slots &slots, std::streambuf &out,
+             unsigned indent, std::ostream &stream) const;
 
   const char *name;
+  // The marks in text order; a condition's passages follow it.
   std::vector<Node> nodes;
+  std::string texts;  // the fixed texts, one after the other
   std::vector<std::string> value_names;  // by slot
   std::vector<std::string> flag_names;   // by slot
+  // The slots by name, sorted, for a binding's first rendering.
+  using Named = std::pair<std::string_view, int>;
+  std::vector<Named> value_index;
+  std::vector<Named> flag_index;
   mutable std::vector<CachedSlot> cache;
 };
