@@ -21,6 +21,7 @@ void SectionLines::emit(const char *data, std::size_t size) {
     target.setstate(std::ios_base::badbit);
 }
 
+// `data` holds the line and its line feed.
 void SectionLines::line(const char *data, std::size_t size) {
   std::size_t i = 0;
   while (i < size && (data[i] == ' ' || data[i] == '\t'))
@@ -47,8 +48,7 @@ void SectionLines::line(const char *data, std::size_t size) {
   }
   for (; pending > 0; --pending)
     emit("\n", 1);
-  emit(data, size);
-  emit("\n", 1);
+  emit(data, size + 1);
 }
 
 void SectionLines::take(const char *data, std::size_t size) {
@@ -62,8 +62,8 @@ void SectionLines::take(const char *data, std::size_t size) {
     if (partial.empty()) {
       line(data, nl - data);
     } else {
-      partial.append(data, nl - data);
-      line(partial.data(), partial.size());
+      partial.append(data, nl + 1 - data);
+      line(partial.data(), partial.size() - 1);
       partial.clear();
     }
     data = nl + 1;
@@ -98,7 +98,8 @@ std::streamsize SectionLines::xsputn(const char *data, std::streamsize size) {
 void SectionLines::finish() {
   drain();
   if (!partial.empty()) {
-    line(partial.data(), partial.size());
+    partial += '\n';
+    line(partial.data(), partial.size() - 1);
     partial.clear();
   }
   if (written && spacing == Spacing::blank_after)

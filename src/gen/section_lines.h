@@ -35,6 +35,7 @@ class SectionLines : private std::streambuf {
   // Places the text collected so far.
   void drain();
   void take(const char *data, std::size_t size);
+  // Places a line of `size` characters followed by its line feed.
   void line(const char *data, std::size_t size);
   void emit(const char *data, std::size_t size);
 

@@ -193,7 +193,18 @@ class TemplateReader {
 
 // Writes straight to the stream's buffer; a short write marks the stream bad.
 inline void put(std::streambuf &out, const char *data, std::size_t size, std::ostream &stream) {
-  if (size && out.sputn(data, static_cast<std::streamsize>(size)) != static_cast<std::streamsize>(size))
+  // A short piece goes character by character into the buffer, without a
+  // call through the buffer's table for each piece.
+  if (size <= 8) {
+    for (std::size_t i = 0; i < size; ++i)
+      if (std::streambuf::traits_type::eq_int_type(out.sputc(data[i]),
+                                                   std::streambuf::traits_type::eof())) {
+        stream.setstate(std::ios_base::badbit);
+        return;
+      }
+    return;
+  }
+  if (out.sputn(data, static_cast<std::streamsize>(size)) != static_cast<std::streamsize>(size))
     stream.setstate(std::ios_base::badbit);
 }
 
@@ -268,17 +279,19 @@ int CompiledTemplate::slot_of(const TemplateBindings::Entry &entry, std::size_t 
   const int kind = entry.kind == TemplateBindings::FLAG ? 1 : 0;
   if (position < cache.size()) {
     const CachedSlot &cached = cache[position];
-    if (cached.kind == kind && std::strcmp(cached.name.c_str(), entry.name) == 0)
+    // The same literal is the same name.
+    if (cached.kind == kind &&
+        (cached.literal == entry.name || std::strcmp(cached.name.c_str(), entry.name) == 0))
       return cached.slot;
   } else {
-    cache.resize(position + 1, CachedSlot{std::string(), -1, -1});
+    cache.resize(position + 1, CachedSlot{nullptr, std::string(), -1, -1});
   }
   const std::vector<Named> &index = kind ? flag_index : value_index;
   const std::string_view wanted(entry.name);
   const auto found = std::lower_bound(index.begin(), index.end(), wanted,
                                       [](const Named &a, std::string_view b) { return a.first < b; });
   const int slot = found != index.end() && found->first == wanted ? found->second : -1;
-  cache[position] = CachedSlot{entry.name, kind, slot};
+  cache[position] = CachedSlot{entry.name, entry.name, kind, slot};
   return slot;
 }
 
@@ -317,7 +330,10 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
   }
   for (std::size_t i = 0; i < bindings.size(); ++i) {
     const TemplateBindings::Entry &entry = bindings.at(i);
-    const int slot = slot_of(entry, i);
+    const int kind = entry.kind == TemplateBindings::FLAG ? 1 : 0;
+    const int slot = i < cache.size() && cache[i].literal == entry.name && cache[i].kind == kind
+                         ? cache[i].slot
+                         : slot_of(entry, i);
     if (slot < 0)
       continue;
     const std::size_t s = static_cast<std::size_t>(slot);

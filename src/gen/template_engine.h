@@ -99,8 +99,9 @@ class CompiledTemplate {
  private:
   // The slot of each binding, by its position: a call site binds the same
   // names in the same order at every rendering, so the names are compared
-  // only the first time.
+  // only the first time (and when a call site binds other names there).
   struct CachedSlot {
+    const char *literal;  // the name as bound, a string literal
     std::string name;
     int kind;
     int slot;  // -1: no mark of the template has the name

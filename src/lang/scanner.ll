@@ -200,16 +200,31 @@ int byte_ahead(std::size_t offset) {
 // buffer and, where the line runs past it, from the bytes read ahead.
 void copy_next_line() {
   std::size_t length = 0;
-  const char *at = yy_c_buf_p;
+  const char *start = yy_c_buf_p;
   const char *end = YY_CURRENT_BUFFER_LVALUE->yy_ch_buf + yy_n_chars;
-  // The byte after the match is held aside while the action runs.
-  for (; at < end && length < LINEBUF_SIZE - 1; ++at) {
-    const char c = at == yy_c_buf_p ? yy_hold_char : *at;
-    if (c == '\n' || c == '\0') {
+  if (start < end) {
+    // The byte after the match is held aside while the action runs.
+    if (yy_hold_char == '\n' || yy_hold_char == '\0') {
+      linebuf[0] = '\0';
+      return;
+    }
+    linebuf[length++] = yy_hold_char;
+    const char *stop = end - start > static_cast<long>(LINEBUF_SIZE - 1) ? start + LINEBUF_SIZE - 1 : end;
+    bool ended = false;
+    if (const void *nl = std::memchr(start + 1, '\n', stop - (start + 1))) {
+      stop = static_cast<const char *>(nl);
+      ended = true;
+    }
+    if (const void *nul = std::memchr(start + 1, '\0', stop - (start + 1))) {
+      stop = static_cast<const char *>(nul);
+      ended = true;
+    }
+    std::memcpy(linebuf + length, start + 1, static_cast<std::size_t>(stop - (start + 1)));
+    length += static_cast<std::size_t>(stop - (start + 1));
+    if (ended || length == LINEBUF_SIZE - 1) {
       linebuf[length] = '\0';
       return;
     }
-    linebuf[length++] = c;
   }
   if (YY_CURRENT_BUFFER_LVALUE->yy_fill_buffer)
     for (std::size_t offset = 0; length < LINEBUF_SIZE - 1; ++offset) {
