@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string.h>  // memrchr
 #include <ostream>
 #include <streambuf>
 #include <string_view>
@@ -83,22 +84,19 @@ class TemplateReader {
     nodes[open_text].size += size;
     // Only what follows the last line feed counts for the column.
     std::size_t from = 0;
-    for (std::size_t i = size; i > 0; --i)
-      if (piece[i - 1] == '\n') {
-        column = 0;
-        blanks_only = true;
-        from = i;
-        break;
-      }
-    for (std::size_t i = from; i < size; ++i) {
-      ++column;
-      blanks_only = blanks_only && piece[i] == ' ';
+    if (const void *nl = memrchr(piece, '\n', size)) {
+      from = static_cast<std::size_t>(static_cast<const char *>(nl) - piece) + 1;
+      column = 0;
+      blanks_only = true;
     }
+    column += static_cast<unsigned>(size - from);
+    for (std::size_t i = from; blanks_only && i < size; ++i)
+      blanks_only = piece[i] == ' ';
   }
 
   static int slot_for(std::vector<std::string> &names, const char *start, std::size_t size) {
     for (std::size_t i = 0; i < names.size(); ++i)
-      if (names[i].size() == size && names[i].compare(0, size, start, size) == 0)
+      if (names[i].size() == size && std::memcmp(names[i].data(), start, size) == 0)
         return static_cast<int>(i);
     names.emplace_back(start, size);
     return static_cast<int>(names.size() - 1);
@@ -328,6 +326,8 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
     taken_heap.resize(value_names.size());
     taken = taken_heap.data();
   }
+  if (cache.size() < bindings.size())
+    cache.resize(bindings.size(), CachedSlot{nullptr, std::string(), -1, -1});
   for (std::size_t i = 0; i < bindings.size(); ++i) {
     const TemplateBindings::Entry &entry = bindings.at(i);
     const int kind = entry.kind == TemplateBindings::FLAG ? 1 : 0;
