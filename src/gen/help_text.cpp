@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "gen/cmdline_parser_creator.h"
@@ -176,7 +177,8 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
   // the one used last. A heading can come in another order in the short
   // list (a section or group whose first options are hidden), and then has
   // no such row: it is assigned its own text, so that no later row is lost.
-  std::unordered_map<std::string, std::vector<std::size_t>> positions;
+  // Keyed by the rows of `full` themselves, not by copies.
+  std::unordered_map<std::string_view, std::vector<std::size_t>> positions;
   for (std::size_t j = 0; j < full.size(); ++j)
     positions[full[j]].push_back(j);
   print_help_string_gen_class row;
