@@ -237,7 +237,8 @@ OutputFiles::OutputFiles() = default;
 OutputFiles::~OutputFiles() = default;
 
 std::ostream *OutputFiles::begin(const std::string &path) {
-  auto output = std::make_unique<Output>();
+  // Not value-initialised: the write buffer need not be cleared first.
+  std::unique_ptr<Output> output(new Output);
   output->target = path;
   if (!output->open()) {
     std::fprintf(stderr, "Error creating %s\n", path.c_str());

@@ -129,6 +129,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool calls_update_arg() const;
   // A line break, the indentation and "break;".
   void generateBreak(std::ostream &stream, unsigned indent);
+  // A help list computed once for the help arrays that show it, and
+  // released once the last of them is written.
+  const std::vector<std::string> &help_list(bool include_hidden, bool include_details);
+  std::optional<std::vector<std::string>> help_lists[4];  // by hidden * 2 + details
 
   std::string filename;  // base name of both files, may hold a directory
   std::string header_filename;

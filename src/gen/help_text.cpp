@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <ostream>
 #include <sstream>
+#include <string_view>
 #include <unordered_map>
 
 #include "gen/cmdline_parser_creator.h"
@@ -176,7 +177,8 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
   // the one used last. A heading can come in another order in the short
   // list (a section or group whose first options are hidden), and then has
   // no such row: it is assigned its own text, so that no later row is lost.
-  std::unordered_map<std::string, std::vector<std::size_t>> positions;
+  // Keyed by the rows of `full` themselves, not by copies.
+  std::unordered_map<std::string_view, std::vector<std::size_t>> positions;
   for (std::size_t j = 0; j < full.size(); ++j)
     positions[full[j]].push_back(j);
   print_help_string_gen_class row;
@@ -215,30 +217,42 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
   help_array_size = std::to_string(short_list.size() + 1);
 }
 
+const std::vector<std::string> &CmdlineParserCreator::help_list(bool include_hidden,
+                                                                bool include_details) {
+  const int variant = (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
+  if (!help_lists[variant])
+    help_lists[variant] = generate_help_option_list(include_hidden, include_details);
+  return *help_lists[variant];
+}
+
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,
                                                                unsigned indent) {
-  write_rows(stream, indent, generate_help_option_list(true, true));
+  write_rows(stream, indent, help_list(true, true));
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream, unsigned indent) {
   const std::string &name = c_source_gen_class::args_info;
   if (has_details)
-    generate_help_option_print_from_lists(stream, indent, generate_help_option_list(true, true),
-                                          generate_help_option_list(true, false),
-                                          name + "_full_help", name + "_detailed_help");
+    generate_help_option_print_from_lists(stream, indent, help_list(true, true),
+                                          help_list(true, false), name + "_full_help",
+                                          name + "_detailed_help");
   else
-    write_rows(stream, indent, generate_help_option_list(true, false));
+    write_rows(stream, indent, help_list(true, false));
+  // Only this array shows the list with hidden options and without details.
+  help_lists[2].reset();
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsigned indent) {
   const std::string &name = c_source_gen_class::args_info;
   if (has_hidden || has_details)
-    generate_help_option_print_from_lists(
-        stream, indent, generate_help_option_list(true, true),
-        generate_help_option_list(false, false), name + "_help",
-        name + (has_details ? "_detailed_help" : "_full_help"));
+    generate_help_option_print_from_lists(stream, indent, help_list(true, true),
+                                          help_list(false, false), name + "_help",
+                                          name + (has_details ? "_detailed_help" : "_full_help"));
   else
-    write_rows(stream, indent, generate_help_option_list(false, false));
+    write_rows(stream, indent, help_list(false, false));
+  // The help array comes last: no later section reads the lists.
+  for (auto &list : help_lists)
+    list.reset();
 }
 
 void CmdlineParserCreator::generate_option_usage_string(const quorrel_option &opt,

@@ -2,7 +2,6 @@
 // its variables, flags and computed sections, and the file it is written to.
 #include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
 
 #include "fileutils.h"
@@ -10,6 +9,7 @@
 #include "gen/cmdline_parser_creator.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
+#include "gen/section_lines.h"
 #include "gen/template_engine.h"
 #include "model/globals.h"
 #include "skels.h"
@@ -18,60 +18,14 @@ namespace {
 
 using Section = void (c_source_gen_class::*)(std::ostream &, unsigned);
 
-// Where a section's empty lines go: the template writes none around the
-// marks, so that a section that writes nothing leaves no trace.
-enum class Spacing {
-  tight,         // rows, bodies, cases: right between the lines around them
-  blank_before,  // a block of statements after others: an empty line first
-  blank_after,   // functions or definitions at file level: an empty line after
-};
-
-// A section's text as whole lines, every one ended by a line feed and
-// indented to `column`. Sections differ in whether they indent their first
-// line themselves (most of the checks do) or leave it to the caller (the
-// help rows do); either way the result is the same. Lines holding only
-// blanks are left empty, the empty lines a section starts or ends with are
-// dropped, and `spacing` adds the one empty line its place needs.
-std::string as_whole_lines(const std::string &text, unsigned column, Spacing spacing) {
-  const std::string indentation(column, ' ');
-  std::string lines;
-  std::string::size_type start = 0;
-  bool first = true;
-  while (start < text.size()) {
-    std::string::size_type end = text.find('\n', start);
-    const bool last = end == std::string::npos;
-    std::string line = text.substr(start, last ? std::string::npos : end - start);
-    start = last ? text.size() : end + 1;
-    if (line.find_first_not_of(" \t") == std::string::npos) {
-      if (!lines.empty())
-        lines += '\n';
-      continue;
-    }
-    if (first && line.compare(0, column, indentation) != 0)
-      line.insert(0, indentation);
-    first = false;
-    lines += line;
-    lines += '\n';
-  }
-  const std::string::size_type end = lines.find_last_not_of('\n');
-  if (end == std::string::npos)
-    return "";
-  lines.erase(end + 2);
-  if (spacing == Spacing::blank_before)
-    lines.insert(0, "\n");
-  else if (spacing == Spacing::blank_after)
-    lines += '\n';
-  return lines;
-}
-
 // Every section mark stands alone at the start of its template line; the
 // section runs at the column the generated code needs there.
 TemplateBindings::Section lines_at(c_source_gen_class *source, Section section, unsigned column,
                                    Spacing spacing = Spacing::tight) {
   return [source, section, column, spacing](std::ostream &out, unsigned indent) {
-    std::ostringstream text;
-    (source->*section)(text, indent + column);
-    out << as_whole_lines(text.str(), indent + column, spacing);
+    SectionLines lines(out, indent + column, spacing);
+    (source->*section)(lines.stream(), indent + column);
+    lines.finish();
   };
 }
 

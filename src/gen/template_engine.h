@@ -12,12 +12,18 @@
 // A multi-line section, or a value whose mark opens its line (after blanks
 // only), is indented to base + the mark's column; a value within running
 // text (a description in a comment) only to the base.
+//
+// Compiling a template gives every distinct name a slot; a rendering fills
+// the slots from its bindings once and then writes straight to the stream's
+// buffer, with no name looked up per mark.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -27,26 +33,51 @@ void generate_string(const std::string &value, std::ostream &out, unsigned inden
 
 class CompiledTemplate;
 
-// What a template's marks refer to, for one rendering.
+// What a template's marks refer to, for one rendering. The names are
+// string literals and the values are referred to, not copied: a binding
+// lives no longer than the expression or block that renders with it. Up to
+// two dozen bindings are held without allocating.
 class TemplateBindings {
  public:
   using Section = std::function<void(std::ostream &, unsigned)>;
 
-  TemplateBindings &var(const char *name, const std::string &value);
-  TemplateBindings &flag(const char *name, bool value);
+  TemplateBindings &var(const char *name, const std::string &value) {
+    add(Entry{name, &value, 0, VAR, false});
+    return *this;
+  }
+  TemplateBindings &flag(const char *name, bool value) {
+    add(Entry{name, nullptr, 0, FLAG, value});
+    return *this;
+  }
   // A computed section; when `text` is non-empty it is written instead.
   TemplateBindings &section(const char *name, Section writer, const std::string *text = nullptr);
 
  private:
   friend class CompiledTemplate;
-  struct SectionEntry {
+  enum Kind : unsigned char { VAR, FLAG, SECTION };
+  struct Entry {
     const char *name;
-    Section writer;
-    const std::string *text;
+    const std::string *value;  // VAR: the value; SECTION: the stored text
+    std::size_t section;       // SECTION: index in `sections`
+    Kind kind;
+    bool flag;
   };
-  std::vector<std::pair<const char *, const std::string *>> vars;
-  std::vector<std::pair<const char *, bool>> flags;
-  std::vector<SectionEntry> sections;
+  static constexpr std::size_t INLINE = 24;
+
+  void add(const Entry &entry) {
+    if (count < INLINE)
+      inline_entries[count] = entry;
+    else
+      more.push_back(entry);
+    ++count;
+  }
+  std::size_t size() const { return count; }
+  const Entry &at(std::size_t i) const { return i < INLINE ? inline_entries[i] : more[i - INLINE]; }
+
+  Entry inline_entries[INLINE];
+  std::size_t count = 0;
+  std::vector<Entry> more;
+  std::vector<Section> sections;
 };
 
 class CompiledTemplate {
@@ -63,8 +94,31 @@ class CompiledTemplate {
   void render(const TemplateBindings &bindings, std::ostream &out, unsigned indent) const;
 
   struct Node;
+  struct Slots;
 
  private:
+  // The slot of each binding, by its position: a call site binds the same
+  // names in the same order at every rendering, so the names are compared
+  // only the first time (and when a call site binds other names there).
+  struct CachedSlot {
+    const char *literal;  // the name as bound, a string literal
+    std::string name;
+    int kind;
+    int slot;  // -1: no mark of the template has the name
+  };
+  int slot_of(const TemplateBindings::Entry &entry, std::size_t position) const;
+  void write(std::size_t begin, std::size_t end, const Slots &slots, std::streambuf &out,
+             unsigned indent, std::ostream &stream) const;
+
   const char *name;
+  // The marks in text order; a condition's passages follow it.
   std::vector<Node> nodes;
+  std::string texts;  // the fixed texts, one after the other
+  std::vector<std::string> value_names;  // by slot
+  std::vector<std::string> flag_names;   // by slot
+  // The slots by name, sorted, for a binding's first rendering.
+  using Named = std::pair<std::string_view, int>;
+  std::vector<Named> value_index;
+  std::vector<Named> flag_index;
+  mutable std::vector<CachedSlot> cache;
 };

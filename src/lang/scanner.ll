@@ -26,11 +26,14 @@ void updateTokenInfo(int n);
 void update_count_line(const char *text);
 void buffer(const char *text) { string_buffer += text; }
 char *flush_buffer();
+// Reads the input for the scanner, the bytes taken ahead first.
+int read_input(char *buf, int max_size);
 
 }  // namespace
 
-// The input is read by the front end, which reports a failed read.
-#define YY_INPUT(buf, result, max_size) (result) = scanner_read_input((buf), (max_size))
+// The input is read by the front end, which reports a failed read; bytes
+// taken ahead to copy a line come first.
+#define YY_INPUT(buf, result, max_size) (result) = read_input((buf), (max_size))
 
 #define KEYWORD(tok) do { updateTokenInfo(-1); return tok; } while (0)
 #define TYPE_KEYWORD(type) do { updateTokenInfo(-1); yylval.argtype = type; return TOK_ARGTYPE; } while (0)
@@ -38,7 +41,7 @@ char *flush_buffer();
 #define OPTION_KEYWORD(tok) do { updateTokenInfo(-1); yylval.line = quorrel_count_line; return tok; } while (0)
 %}
 
-%option noyywrap nounput noinput stack never-interactive 8bit nodefault
+%option noyywrap nounput noinput stack never-interactive 8bit nodefault full
 
 %x RANGE
 %x STRING
@@ -97,7 +100,7 @@ char *flush_buffer();
 " "{1,256}      updateTokenInfo(-1);
 \t{1,256}       updateTokenInfo(8 * yyleng);
 "#"             yy_push_state(COMMENT);
-\n[^\n\0]{0,1023} { update_count_line(nullptr); yyless(1); }
+\n              update_count_line(nullptr);
 \r              /* skipped */;
 .               return TOK_INVALID;
 
@@ -106,11 +109,10 @@ char *flush_buffer();
 <RANGE>")"      { updateTokenInfo(-1); yy_pop_state(); return ')'; }
 <RANGE>"#"      yy_push_state(COMMENT);
 <RANGE>\r       /* skipped */;
-<RANGE>\n[^\n\0]{0,1023} {
+<RANGE>\n        {
                   /* A range is written on one line: a line break inside
                      one is an invalid character, and still counts. */
                   update_count_line(nullptr);
-                  yyless(1);
                   return TOK_INVALID;
                 }
 <RANGE>.        return TOK_INVALID;
@@ -154,6 +156,86 @@ void updateTokenInfo(int n) {
   tokenpos = grown > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(grown);
 }
 
+// Bytes read from the input beyond what the scanner has taken, to copy a
+// line that runs past the end of the scanner's buffer.
+std::string ahead;
+std::size_t ahead_pos = 0;
+bool ahead_at_end = false;
+
+int read_input(char *buf, int max_size) {
+  if (ahead_pos < ahead.size()) {
+    std::size_t count = ahead.size() - ahead_pos;
+    if (count > static_cast<std::size_t>(max_size))
+      count = static_cast<std::size_t>(max_size);
+    std::memcpy(buf, ahead.data() + ahead_pos, count);
+    ahead_pos += count;
+    if (ahead_pos == ahead.size()) {
+      ahead.clear();
+      ahead_pos = 0;
+    }
+    return static_cast<int>(count);
+  }
+  return ahead_at_end ? 0 : scanner_read_input(buf, max_size);
+}
+
+// The byte `offset` places after the scanner's buffer, read ahead as
+// needed; -1 at the end of the input.
+int byte_ahead(std::size_t offset) {
+  while (ahead_pos + offset >= ahead.size()) {
+    if (ahead_at_end)
+      return -1;
+    char chunk[4096];
+    const int got = scanner_read_input(chunk, static_cast<int>(sizeof chunk));
+    if (got <= 0) {
+      ahead_at_end = true;
+      return -1;
+    }
+    ahead.append(chunk, static_cast<std::size_t>(got));
+  }
+  return static_cast<unsigned char>(ahead[ahead_pos + offset]);
+}
+
+// Copies the line after the line break just matched, as far as the next
+// line break or NUL and at most LINEBUF_SIZE - 1 bytes, from the scanner's
+// buffer and, where the line runs past it, from the bytes read ahead.
+void copy_next_line() {
+  std::size_t length = 0;
+  const char *start = yy_c_buf_p;
+  const char *end = YY_CURRENT_BUFFER_LVALUE->yy_ch_buf + yy_n_chars;
+  if (start < end) {
+    // The byte after the match is held aside while the action runs.
+    if (yy_hold_char == '\n' || yy_hold_char == '\0') {
+      linebuf[0] = '\0';
+      return;
+    }
+    linebuf[length++] = yy_hold_char;
+    const char *stop = end - start > static_cast<long>(LINEBUF_SIZE - 1) ? start + LINEBUF_SIZE - 1 : end;
+    bool ended = false;
+    if (const void *nl = std::memchr(start + 1, '\n', stop - (start + 1))) {
+      stop = static_cast<const char *>(nl);
+      ended = true;
+    }
+    if (const void *nul = std::memchr(start + 1, '\0', stop - (start + 1))) {
+      stop = static_cast<const char *>(nul);
+      ended = true;
+    }
+    std::memcpy(linebuf + length, start + 1, static_cast<std::size_t>(stop - (start + 1)));
+    length += static_cast<std::size_t>(stop - (start + 1));
+    if (ended || length == LINEBUF_SIZE - 1) {
+      linebuf[length] = '\0';
+      return;
+    }
+  }
+  if (YY_CURRENT_BUFFER_LVALUE->yy_fill_buffer)
+    for (std::size_t offset = 0; length < LINEBUF_SIZE - 1; ++offset) {
+      const int c = byte_ahead(offset);
+      if (c < 0 || c == '\n' || c == '\0')
+        break;
+      linebuf[length++] = static_cast<char>(c);
+    }
+  linebuf[length] = '\0';
+}
+
 void update_count_line(const char *text) {
   if (text) {
     for (; *text; ++text)
@@ -162,11 +244,7 @@ void update_count_line(const char *text) {
     linebuf[0] = '\0';
   } else {
     ++quorrel_count_line;
-    std::size_t length = yyleng > 0 ? static_cast<std::size_t>(yyleng) - 1 : 0;
-    if (length > LINEBUF_SIZE - 1)
-      length = LINEBUF_SIZE - 1;
-    std::memcpy(linebuf, yytext + 1, length);
-    linebuf[length] = '\0';
+    copy_next_line();
   }
   tokenpos = 0;
 }
@@ -193,4 +271,8 @@ void scanner_reset() {
   string_buffer.clear();
   string_buffer.shrink_to_fit();
   at_end_of_input = false;
+  ahead.clear();
+  ahead.shrink_to_fit();
+  ahead_pos = 0;
+  ahead_at_end = false;
 }

@@ -1,0 +1,107 @@
+#include "gen/section_lines.h"
+
+#include <cstring>
+
+namespace {
+
+const char BLANKS[] = "                                                                ";
+
+}  // namespace
+
+SectionLines::SectionLines(std::ostream &target, unsigned column, Spacing spacing)
+    : target(target), sink(target.rdbuf()), column(column), spacing(spacing), out(this) {
+  setp(buffer, buffer + sizeof buffer);
+  if (!sink)
+    target.setstate(std::ios_base::badbit);
+}
+
+void SectionLines::emit(const char *data, std::size_t size) {
+  if (size && sink &&
+      sink->sputn(data, static_cast<std::streamsize>(size)) != static_cast<std::streamsize>(size))
+    target.setstate(std::ios_base::badbit);
+}
+
+// `data` holds the line and its line feed.
+void SectionLines::line(const char *data, std::size_t size) {
+  std::size_t i = 0;
+  while (i < size && (data[i] == ' ' || data[i] == '\t'))
+    ++i;
+  if (i == size) {
+    if (written)
+      ++pending;
+    return;
+  }
+  if (!written) {
+    if (spacing == Spacing::blank_before)
+      emit("\n", 1);
+    // A section that leaves its first line's indentation to the caller.
+    std::size_t lead = 0;
+    while (lead < size && lead < column && data[lead] == ' ')
+      ++lead;
+    if (lead < column)
+      for (unsigned left = column; left > 0;) {
+        const unsigned chunk = left < sizeof BLANKS - 1 ? left : sizeof BLANKS - 1;
+        emit(BLANKS, chunk);
+        left -= chunk;
+      }
+    written = true;
+  }
+  for (; pending > 0; --pending)
+    emit("\n", 1);
+  emit(data, size + 1);
+}
+
+void SectionLines::take(const char *data, std::size_t size) {
+  const char *end = data + size;
+  while (data < end) {
+    const char *nl = static_cast<const char *>(std::memchr(data, '\n', end - data));
+    if (!nl) {
+      partial.append(data, end - data);
+      return;
+    }
+    if (partial.empty()) {
+      line(data, nl - data);
+    } else {
+      partial.append(data, nl + 1 - data);
+      line(partial.data(), partial.size() - 1);
+      partial.clear();
+    }
+    data = nl + 1;
+  }
+}
+
+void SectionLines::drain() {
+  take(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+  setp(buffer, buffer + sizeof buffer);
+}
+
+SectionLines::int_type SectionLines::overflow(int_type c) {
+  drain();
+  if (!traits_type::eq_int_type(c, traits_type::eof())) {
+    *pptr() = traits_type::to_char_type(c);
+    pbump(1);
+  }
+  return traits_type::not_eof(c);
+}
+
+std::streamsize SectionLines::xsputn(const char *data, std::streamsize size) {
+  if (size <= epptr() - pptr()) {
+    std::memcpy(pptr(), data, static_cast<std::size_t>(size));
+    pbump(static_cast<int>(size));
+  } else {
+    drain();
+    take(data, static_cast<std::size_t>(size));
+  }
+  return size;
+}
+
+void SectionLines::finish() {
+  drain();
+  if (!partial.empty()) {
+    partial += '\n';
+    line(partial.data(), partial.size() - 1);
+    partial.clear();
+  }
+  if (written && spacing == Spacing::blank_after)
+    emit("\n", 1);
+}

@@ -1,0 +1,51 @@
+// Places a computed section's text in the generated source as it is
+// written: whole lines, every one ended by a line feed, the first indented
+// to the section's column when the section left that to its caller, lines
+// of blanks left empty, the empty lines it starts or ends with dropped, and
+// the one empty line its place needs added.
+#pragma once
+
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+// Where a section's empty lines go: the template writes none around the
+// marks, so that a section that writes nothing leaves no trace.
+enum class Spacing {
+  tight,         // rows, bodies, cases: right between the lines around them
+  blank_before,  // a block of statements after others: an empty line first
+  blank_after,   // functions or definitions at file level: an empty line after
+};
+
+class SectionLines : private std::streambuf {
+ public:
+  // Writes the placed lines to `target`, whose state records a failed write.
+  SectionLines(std::ostream &target, unsigned column, Spacing spacing);
+  SectionLines(const SectionLines &) = delete;
+  SectionLines &operator=(const SectionLines &) = delete;
+
+  // The stream the section writes to.
+  std::ostream &stream() { return out; }
+  // Places the last line and the spacing after the section.
+  void finish();
+
+ private:
+  int_type overflow(int_type c) override;
+  std::streamsize xsputn(const char *data, std::streamsize size) override;
+  // Places the text collected so far.
+  void drain();
+  void take(const char *data, std::size_t size);
+  // Places a line of `size` characters followed by its line feed.
+  void line(const char *data, std::size_t size);
+  void emit(const char *data, std::size_t size);
+
+  std::ostream &target;
+  std::streambuf *sink;
+  unsigned column;
+  Spacing spacing;
+  bool written = false;    // a line holding more than blanks was placed
+  unsigned pending = 0;    // empty lines placed only if more text follows
+  std::string partial;     // the start of a line not yet ended
+  char buffer[4096];
+  std::ostream out;
+};
