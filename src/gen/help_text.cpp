@@ -157,13 +157,16 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool in
           line.append(desc_column - line.size(), ' ');
         else
           line += "\\n" + std::string(MAX_DESC_COLUMN, ' ');
-        lines.push_back(line + wrapped(static_cast<unsigned>(desc_column), 2,
-                                       help_description(*item.option)));
+        wrap_cstr(line, static_cast<unsigned>(desc_column), 2, help_description(*item.option));
+        lines.push_back(std::move(line));
         break;
       }
-      case HelpItem::Kind::details:
-        lines.push_back("  " + wrapped(2, 0, item.text));
+      case HelpItem::Kind::details: {
+        std::string line = "  ";
+        wrap_cstr(line, 2, 0, item.text);
+        lines.push_back(std::move(line));
         break;
+      }
     }
   }
   return lines;
@@ -202,7 +205,7 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
       row.own_text = true;
       const std::string contents = c_string_safe(short_list[i]);
       const std::string element = target + "[" + row.target_index + "]";
-      if (c_string_decode(contents).size() <= C_LITERAL_LIMIT)
+      if (c_string_decoded_size(contents) <= C_LITERAL_LIMIT)
         row.helpstring = element + " = \"" + contents + "\";";
       else
         row.helpstring = "{\n  static const char text[] = " + c_char_array_initializer(contents) +

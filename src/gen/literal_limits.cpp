@@ -13,7 +13,7 @@ const char *file_or_tool(const char *name) { return name ? name : "quorrel"; }
 
 // The length of the text in a literal, or in a printf format.
 unsigned long literal_length(const std::string &text, bool format) {
-  return c_string_decode(format ? c_format_safe(text) : c_string_safe(text)).size();
+  return c_string_decoded_size(format ? c_format_safe(text) : c_string_safe(text));
 }
 
 // Reports the text when it is too long; true when it is not.
@@ -57,7 +57,7 @@ bool check_literal_lengths(CmdlineParserCreator &generator) {
   // package macro, and cannot be written in pieces.
   if (!quorrel_package) {
     const unsigned long length =
-        c_string_decode(c_string_safe("Usage: " + generator.generate_usage_string())).size();
+        c_string_decoded_size(c_string_safe("Usage: " + generator.generate_usage_string()));
     if (length > C_LITERAL_LIMIT) {
       std::fprintf(stderr,
                    "%s: usage line too long for a C string literal without a package name: %lu "

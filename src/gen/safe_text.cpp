@@ -137,10 +137,26 @@ std::string octal_escape(unsigned char byte) {
   return buf;
 }
 
+// Whether a byte is copied into literal contents as it is.
+bool plain_in_literal(unsigned char byte, bool format) {
+  return byte < 0x80 && byte != '\\' && byte != '"' && byte != '\n' && byte != '\r' &&
+         byte != '?' && !(format && byte == '%');
+}
+
 std::string literal_contents(const std::string &text, bool format) {
   std::string out;
   out.reserve(text.size());
-  for (size_type i = 0; i < text.size(); ++i) {
+  const size_type n = text.size();
+  size_type i = 0;
+  while (i < n) {
+    // Runs of plain bytes are copied in one piece.
+    const size_type run = i;
+    while (i < n && plain_in_literal(static_cast<unsigned char>(text[i]), format))
+      ++i;
+    if (i > run)
+      out.append(text, run, i - run);
+    if (i == n)
+      break;
     const char c = text[i];
     const unsigned char byte = static_cast<unsigned char>(c);
     if (c == '\\') {
@@ -175,6 +191,7 @@ std::string literal_contents(const std::string &text, bool format) {
     } else {
       out += c;
     }
+    ++i;
   }
   return out;
 }
@@ -236,38 +253,53 @@ std::string c_include_name_safe(const std::string &text) {
 }
 
 std::string c_escapes_kept(const std::string &text) {
+  size_type next = text.find('\\');
+  if (next == std::string::npos)
+    return text;
   std::string out;
-  out.reserve(text.size());
-  for (size_type i = 0; i < text.size(); ++i) {
-    if (text[i] != '\\') {
-      out += text[i];
-      continue;
-    }
-    const Escape e = scan_escape(text, i);
+  out.reserve(text.size() + 8);
+  size_type copied = 0;
+  while (next != std::string::npos) {
+    out.append(text, copied, next - copied);
+    const Escape e = scan_escape(text, next);
     if (e.length == 0) {
       out += "\\\\";
+      copied = next + 1;
     } else {
-      out.append(text, i, e.length);
-      i += e.length - 1;
+      out.append(text, next, e.length);
+      copied = next + e.length;
     }
+    next = text.find('\\', copied);
   }
+  out.append(text, copied, std::string::npos);
   return out;
 }
 
 std::string c_comment_safe(const std::string &text) {
+  // A backslash goes after the first character of each "*/", "/*" and "??".
+  size_type next = text.find_first_of("*/?");
+  if (next == std::string::npos)
+    return text;
   std::string out;
-  out.reserve(text.size());
-  for (size_type i = 0; i < text.size(); ++i) {
-    out += text[i];
-    if (i + 1 < text.size() && ((text[i] == '*' && text[i + 1] == '/') ||
-                                (text[i] == '/' && text[i + 1] == '*') ||
-                                (text[i] == '?' && text[i + 1] == '?')))
+  out.reserve(text.size() + 8);
+  size_type copied = 0;
+  for (; next != std::string::npos; next = text.find_first_of("*/?", next + 1)) {
+    if (next + 1 >= text.size())
+      break;
+    const char c = text[next], d = text[next + 1];
+    if ((c == '*' && d == '/') || (c == '/' && d == '*') || (c == '?' && d == '?')) {
+      out.append(text, copied, next + 1 - copied);
       out += '\\';
+      copied = next + 1;
+    }
   }
+  out.append(text, copied, std::string::npos);
   return out;
 }
 
 std::string c_string_decode(const std::string &contents) {
+  if (contents.find('\\') == std::string::npos)
+    return contents;
   std::string out;
   out.reserve(contents.size());
   for (size_type i = 0; i < contents.size(); ++i) {
@@ -283,6 +315,31 @@ std::string c_string_decode(const std::string &contents) {
     i += e.length - 1;
   }
   return out;
+}
+
+std::string::size_type c_string_decoded_size(const std::string &contents) {
+  size_type size = 0;
+  size_type i = contents.find('\\');
+  if (i == std::string::npos)
+    return contents.size();
+  size = i;
+  for (; i < contents.size(); ++i) {
+    const Escape e = contents[i] == '\\' ? scan_escape(contents, i) : Escape();
+    if (e.length == 0) {
+      ++size;
+      continue;
+    }
+    if (!e.universal || e.value < 0x80)
+      size += 1;
+    else if (e.value < 0x800)
+      size += 2;
+    else if (e.value < 0x10000)
+      size += 3;
+    else
+      size += 4;
+    i += e.length - 1;
+  }
+  return size;
 }
 
 std::string c_string_printed(const std::string &contents) {
@@ -306,7 +363,7 @@ std::string c_char_array_initializer(const std::string &contents) {
 }
 
 std::string c_string_expression(const std::string &contents) {
-  if (c_string_decode(contents).size() <= C_LITERAL_LIMIT)
+  if (c_string_decoded_size(contents) <= C_LITERAL_LIMIT)
     return "\"" + contents + "\"";
   return "(const char []) " + c_char_array_initializer(contents);
 }

@@ -34,6 +34,10 @@ std::string c_escapes_kept(const std::string &text);
 // The bytes a C compiler makes of string literal contents (as written by the
 // functions above), up to the end; a NUL escape stays a NUL byte.
 std::string c_string_decode(const std::string &contents);
+// The size of what c_string_decode makes of the contents, found without
+// building it.
+std::string::size_type c_string_decoded_size(const std::string &contents);
+
 // The bytes that printf's %s prints of such contents: up to the first NUL.
 std::string c_string_printed(const std::string &contents);
 

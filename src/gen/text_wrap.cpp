@@ -23,12 +23,17 @@ void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_inden
   // The text is read as a C string would be: it ends at a NUL. A backslash
   // that starts no C escape is doubled first, so that it cannot pair with a
   // line break written after it.
-  const std::string kept = c_escapes_kept(std::string(text.substr(0, text.find('\0'))));
-  text = kept;
+  text = text.substr(0, text.find('\0'));
+  std::string kept;
+  if (text.find('\\') != std::string_view::npos) {
+    kept = c_escapes_kept(std::string(text));
+    text = kept;
+  }
 
+  // Written straight onto the end of `wrapped`.
+  std::string &out = wrapped;
+  out.reserve(out.size() + text.size() + 16);
   const unsigned next_column = from_column + second_indent;
-  const std::string indentation(next_column, ' ');
-  std::string out;
   unsigned column = from_column;
   std::string_view::size_type pos = 0;
 
@@ -40,18 +45,18 @@ void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_inden
       pos += static_cast<std::string_view::size_type>(line_ends);
       if (pos == text.size())
         break;
-      out += indentation;
+      out.append(next_column, ' ');
       column = next_column;
       continue;
     }
 
     // A token: the blanks before a word, then the word.
     const std::string_view::size_type start = pos;
-    bool in_word = false;
-    while (pos < text.size() && !is_line_end(text[pos]) && !(in_word && text[pos] == ' ')) {
-      in_word = in_word || text[pos] != ' ';
+    while (pos < text.size() && text[pos] == ' ')
       ++pos;
-    }
+    const bool in_word = pos < text.size() && !is_line_end(text[pos]);
+    while (pos < text.size() && !is_line_end(text[pos]) && text[pos] != ' ')
+      ++pos;
     std::string_view token = text.substr(start, pos - start);
     column += static_cast<unsigned>(token.size());
 
@@ -62,9 +67,8 @@ void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_inden
     if (in_word)
       token.remove_prefix(token.find_first_not_of(' '));
     out += "\\n";
-    out += indentation;
+    out.append(next_column, ' ');
     out += token;
     column = next_column + static_cast<unsigned>(token.size());
   }
-  wrapped += out;
 }
