@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cctype>
+#include <deque>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -13,12 +15,15 @@
 
 namespace {
 
-// A definition that makes an identifier, as a report names it.
+// A definition that makes an identifier. What a report calls it is built
+// only when there is a report.
 struct Origin {
-  std::string what;  // "option 'a-b'", "group 'g'", "the automatic option 'help'"
-  int line = 0;      // 0: an automatic option, which has no line
-  const quorrel_option *enum_option = nullptr;  // set for a value of an enum option
-  std::string value;                            // that value
+  enum class Kind { option, no_value, enum_value, named };
+  Kind kind = Kind::named;
+  int line = 0;                           // 0: an automatic option, which has no line
+  const quorrel_option *option = nullptr;  // for the option kinds
+  const std::string *name = nullptr;       // the enum value, or the group's or mode's name
+  const char *table_kind = nullptr;        // "group" or "mode"
 };
 
 struct Report {
@@ -28,28 +33,47 @@ struct Report {
 
 std::string quoted(const std::string &text) { return "'" + text + "'"; }
 
+// "option 'a-b'", "group 'g'", "the automatic option 'help'", ...
+std::string what(const Origin &origin) {
+  if (origin.kind == Origin::Kind::named)
+    return std::string(origin.table_kind) + " " + quoted(*origin.name);
+  const quorrel_option &opt = *origin.option;
+  const std::string option = (opt.automatic ? "the automatic option " : "option ") +
+                             quoted(opt.long_name.value_or(""));
+  if (origin.kind == Origin::Kind::no_value)
+    return "the no-value constant of " + option;
+  if (origin.kind == Origin::Kind::enum_value)
+    return "value " + quoted(*origin.name) + " of " + option;
+  return option;
+}
+
 // "X and Y": the value pair of one option shortened, the earlier one's line
 // added when it differs.
 std::string both(const Origin &later, const Origin &earlier) {
-  if (later.enum_option && later.enum_option == earlier.enum_option)
-    return "values " + quoted(later.value) + " and " + quoted(earlier.value) + " of option " +
-           quoted(later.enum_option->long_name.value_or(""));
-  std::string text = later.what + " and " + earlier.what;
+  if (later.kind == Origin::Kind::enum_value && earlier.kind == Origin::Kind::enum_value &&
+      later.option == earlier.option)
+    return "values " + quoted(*later.name) + " and " + quoted(*earlier.name) + " of option " +
+           quoted(later.option->long_name.value_or(""));
+  std::string text = what(later) + " and " + what(earlier);
   if (earlier.line != 0 && earlier.line != later.line)
     text += " (line " + std::to_string(earlier.line) + ")";
   return text;
 }
 
-bool begins_with_digit(const std::string &identifier) {
+bool begins_with_digit(std::string_view identifier) {
   return !identifier.empty() && std::isdigit(static_cast<unsigned char>(identifier[0]));
 }
 
 // One namespace of identifiers; the first definition of each keeps it.
+// Identifiers are viewed where they are stored: in the model, or, for
+// composed ones, in this namespace's own store.
 class Identifiers {
  public:
-  explicit Identifiers(std::vector<Report> &reports) : reports(reports) {}
+  Identifiers(std::vector<Report> &reports, std::size_t expected) : reports(reports) {
+    taken.reserve(expected);
+  }
 
-  void claim(const std::string &identifier, const Origin &origin) {
+  void claim(std::string_view identifier, const Origin &origin) {
     auto inserted = taken.emplace(identifier, origin);
     if (inserted.second)
       return;
@@ -59,54 +83,55 @@ class Identifiers {
     if (later->line == 0)
       std::swap(later, earlier);
     reports.push_back(Report{later->line, both(*later, *earlier) + " would both be named " +
-                                              quoted(identifier) + " in C"});
+                                              quoted(std::string(identifier)) + " in C"});
+  }
+
+  void claim_composed(std::string identifier, const Origin &origin) {
+    composed.push_back(std::move(identifier));
+    claim(composed.back(), origin);
   }
 
   // A name of the file whose identifier cannot be one.
-  bool valid(const std::string &identifier, const Origin &origin) {
+  bool valid(std::string_view identifier, const Origin &origin) {
     if (!begins_with_digit(identifier))
       return true;
-    reports.push_back(Report{origin.line, origin.what + " would be named " + quoted(identifier) +
+    reports.push_back(Report{origin.line, what(origin) + " would be named " +
+                                              quoted(std::string(identifier)) +
                                               " in C, where a name cannot begin with a digit"});
     return false;
   }
 
  private:
   std::vector<Report> &reports;
-  std::unordered_map<std::string, Origin> taken;
+  std::deque<std::string> composed;
+  std::unordered_map<std::string_view, Origin> taken;
 };
-
-Origin option_origin(const quorrel_option &opt) {
-  Origin origin;
-  origin.what = (opt.automatic ? "the automatic option " : "option ") +
-                quoted(opt.long_name.value_or(""));
-  origin.line = opt.automatic ? 0 : opt.line_number;
-  return origin;
-}
 
 // Variable names; then the constants of the enumerations, which share one
 // namespace: <var>__NULL and <var>_arg_<value> of every enum option.
 void check_options(std::vector<Report> &reports) {
-  Identifiers variables(reports);
-  Identifiers constants(reports);
+  Identifiers variables(reports, quorrel_options.size());
+  Identifiers constants(reports, 0);
   for (const auto &record : quorrel_options) {
     const quorrel_option &opt = *record;
     const std::string &var = *opt.var_name;
-    const Origin origin = option_origin(opt);
+    Origin origin;
+    origin.kind = Origin::Kind::option;
+    origin.option = &opt;
+    origin.line = opt.automatic ? 0 : opt.line_number;
     if (!variables.valid(var, origin))
       continue;
     variables.claim(var, origin);
     if (opt.arg_type != ARG_ENUM || !opt.accepted_values)
       continue;
     Origin none = origin;
-    none.what = "the no-value constant of " + origin.what;
-    constants.claim(var + "__NULL", none);
+    none.kind = Origin::Kind::no_value;
+    constants.claim_composed(var + "__NULL", none);
     for (const std::string &value : *opt.accepted_values) {
       Origin of_value = origin;
-      of_value.what = "value " + quoted(value) + " of " + origin.what;
-      of_value.enum_option = &opt;
-      of_value.value = value;
-      constants.claim(enum_constant(var, value), of_value);
+      of_value.kind = Origin::Kind::enum_value;
+      of_value.name = &value;
+      constants.claim_composed(enum_constant(var, value), of_value);
     }
   }
 }
@@ -120,14 +145,16 @@ void check_table(const Table &table, const char *kind, std::vector<Report> &repo
     defined.emplace_back(entry.second.line, &entry.first);
   std::stable_sort(defined.begin(), defined.end(),
                    [](const auto &a, const auto &b) { return a.first < b.first; });
-  Identifiers names(reports);
+  Identifiers names(reports, defined.size());
   for (const auto &entry : defined) {
     Origin origin;
-    origin.what = std::string(kind) + " " + quoted(*entry.second);
+    origin.kind = Origin::Kind::named;
+    origin.table_kind = kind;
+    origin.name = entry.second;
     origin.line = entry.first;
-    const std::string identifier = canonize_name(*entry.second);
+    std::string identifier = canonize_name(*entry.second);
     if (names.valid(identifier, origin))
-      names.claim(identifier, origin);
+      names.claim_composed(std::move(identifier), origin);
   }
 }
 
