@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <unordered_map>
 
 #include "model/option.h"
@@ -43,7 +44,9 @@ class OptionList {
   Records records;
   long first_position = 0;
   long next_position = 0;
-  std::unordered_map<std::string, Entry> by_long;
+  // Keyed by a view of the long name of the first record that has it: a
+  // record's long name does not change once it is in the list.
+  std::unordered_map<std::string_view, Entry> by_long;
   std::array<long, 256> by_short = make_empty_short_index();
 
   static std::array<long, 256> make_empty_short_index();
