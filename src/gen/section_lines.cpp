@@ -6,6 +6,13 @@ namespace {
 
 const char BLANKS[] = "                                                                ";
 
+// Whether the line from `data` to `end` holds only blanks and tabs.
+bool blank(const char *data, const char *end) {
+  while (data < end && (*data == ' ' || *data == '\t'))
+    ++data;
+  return data == end;
+}
+
 }  // namespace
 
 SectionLines::SectionLines(std::ostream &target, unsigned column, Spacing spacing)
@@ -53,14 +60,28 @@ void SectionLines::line(const char *data, std::size_t size) {
 
 void SectionLines::take(const char *data, std::size_t size) {
   const char *end = data + size;
+  // Lines placed as they stand (after the first, with no empty lines held
+  // back) are passed on together, from `run` up to `data`.
+  const char *run = nullptr;
   while (data < end) {
     const char *nl = static_cast<const char *>(std::memchr(data, '\n', end - data));
     if (!nl) {
+      if (run)
+        emit(run, data - run);
       partial.append(data, end - data);
       return;
     }
     if (partial.empty()) {
-      line(data, nl - data);
+      if (written && pending == 0 && !blank(data, nl)) {
+        if (!run)
+          run = data;
+      } else {
+        if (run) {
+          emit(run, data - run);
+          run = nullptr;
+        }
+        line(data, nl - data);
+      }
     } else {
       partial.append(data, nl + 1 - data);
       line(partial.data(), partial.size() - 1);
@@ -68,6 +89,8 @@ void SectionLines::take(const char *data, std::size_t size) {
     }
     data = nl + 1;
   }
+  if (run)
+    emit(run, data - run);
 }
 
 void SectionLines::drain() {
