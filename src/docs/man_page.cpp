@@ -191,7 +191,7 @@ void write_description(Page &page) {
 // A group or mode heading: the kind, the name in bold and what the help
 // leaves unsaid (which options, how many of them), then its description.
 void write_heading(Page &page, const HelpItem &item) {
-  const std::string name = bold(roff_escaped(shown(item.text)));
+  const std::string name = bold(roff_escaped(shown(item.text())));
   const std::string members =
       item.members->empty() ? "its options" : option_list(*item.members);
   page.paragraph(".PP");
@@ -200,9 +200,9 @@ void write_heading(Page &page, const HelpItem &item) {
               (item.required_group ? "exactly one of " : "at most one of ") + members + ")");
   else
     page.text("Mode " + name + " (" + members + ")");
-  if (item.desc && !text_lines(*item.desc).empty()) {
+  if (item.desc() && !text_lines(*item.desc()).empty()) {
     page.request(".br");
-    page.lines(*item.desc, ".br");
+    page.lines(*item.desc(), ".br");
   }
 }
 
@@ -214,16 +214,16 @@ void write_options(Page &page, CmdlineParserCreator &generator) {
   for (const HelpItem &item : items) {
     switch (item.kind) {
       case HelpItem::Kind::section:
-        page.request(".SS " + quoted(roff_escaped(shown(item.text))));
-        if (item.desc)
-          page.lines(*item.desc, ".PP");
+        page.request(".SS " + quoted(roff_escaped(shown(item.text()))));
+        if (item.desc())
+          page.lines(*item.desc(), ".PP");
         break;
       case HelpItem::Kind::group:
       case HelpItem::Kind::mode:
         write_heading(page, item);
         break;
       case HelpItem::Kind::text:
-        page.paragraph_of(item.text, ".PP");
+        page.paragraph_of(item.text(), ".PP");
         break;
       case HelpItem::Kind::option:
         page.request(".TP");
@@ -232,7 +232,7 @@ void write_options(Page &page, CmdlineParserCreator &generator) {
           page.text("\\&");
         break;
       case HelpItem::Kind::details:
-        page.paragraph_of(item.text, ".sp");
+        page.paragraph_of(item.text(), ".sp");
         break;
     }
   }

@@ -8,6 +8,8 @@
 
 namespace {
 
+const std::optional<std::string> NO_DESC;
+
 using Members = std::shared_ptr<const std::vector<const quorrel_option *>>;
 
 // Group or mode name to the options of it that the list shows, in list
@@ -57,7 +59,7 @@ std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden,
     const quorrel_option &opt = *record;
     const bool visible = !opt.hidden || show_hidden;
     auto add = [&](HelpItem::Kind kind, const std::string &text) -> HelpItem & {
-      items.push_back(HelpItem{kind, &opt, text, std::nullopt, false, false, nullptr});
+      items.push_back(HelpItem{kind, &opt, &text, &NO_DESC, false, false, nullptr});
       return items.back();
     };
 
@@ -65,21 +67,21 @@ std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden,
     if (opt.section && (!last_section || *last_section != *opt.section) &&
         (visible || opt.text_before || opt.text_after)) {
       HelpItem &item = add(HelpItem::Kind::section, *opt.section);
-      item.desc = opt.section_desc;
+      item.desc_in = &opt.section_desc;
       item.after_option = option_written;
       last_section = &*opt.section;
     }
     // Group and mode headings come with their first option, visible or not.
     if (opt.group_name && (!last_group || *last_group != *opt.group_name)) {
       HelpItem &item = add(HelpItem::Kind::group, *opt.group_name);
-      item.desc = opt.group_desc;
+      item.desc_in = &opt.group_desc;
       item.required_group = group_is_required(*opt.group_name);
       item.members = members_of(group_members, *opt.group_name);
       last_group = &*opt.group_name;
     }
     if (opt.mode_name && (!last_mode || *last_mode != *opt.mode_name)) {
       HelpItem &item = add(HelpItem::Kind::mode, *opt.mode_name);
-      item.desc = opt.mode_desc;
+      item.desc_in = &opt.mode_desc;
       item.members = members_of(mode_members, *opt.mode_name);
       last_mode = &*opt.mode_name;
     }

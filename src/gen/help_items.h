@@ -14,10 +14,10 @@ struct HelpItem {
   enum class Kind { section, group, mode, text, option, details };
   Kind kind;
   const quorrel_option *option;  // the option whose record holds the item
-  // The section, group or mode name, the free text or the details.
-  std::string text;
-  // The section, group or mode description.
-  std::optional<std::string> desc;
+  // The section, group or mode name, the free text or the details, and the
+  // section, group or mode description: in the option's record.
+  const std::string *text_in;
+  const std::optional<std::string> *desc_in;
   // A section heading after the first option line of the list.
   bool after_option = false;
   // A group of which one option must be given.
@@ -25,4 +25,7 @@ struct HelpItem {
   // A group's or mode's options that the list shows, in list order; shared
   // by the headings of the same group or mode.
   std::shared_ptr<const std::vector<const quorrel_option *>> members;
+
+  const std::string &text() const { return *text_in; }
+  const std::optional<std::string> &desc() const { return *desc_in; }
 };

@@ -138,18 +138,18 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool in
   for (const HelpItem &item : help_items(help_shows_hidden(include_hidden, include_details), include_details)) {
     switch (item.kind) {
       case HelpItem::Kind::section:
-        lines.push_back(wrapped(0, 0, (item.after_option ? "\\n" : "") + item.text + ":"));
-        if (item.desc)
-          lines.push_back("  " + wrapped(2, 0, *item.desc));
+        lines.push_back(wrapped(0, 0, (item.after_option ? "\\n" : "") + item.text() + ":"));
+        if (item.desc())
+          lines.push_back("  " + wrapped(2, 0, *item.desc()));
         break;
       case HelpItem::Kind::group:
-        lines.push_back(heading_with_desc(" Group: ", item.text, item.desc));
+        lines.push_back(heading_with_desc(" Group: ", item.text(), item.desc()));
         break;
       case HelpItem::Kind::mode:
-        lines.push_back(heading_with_desc(" Mode: ", item.text, item.desc));
+        lines.push_back(heading_with_desc(" Mode: ", item.text(), item.desc()));
         break;
       case HelpItem::Kind::text:
-        lines.push_back(wrapped(0, 0, item.text));
+        lines.push_back(wrapped(0, 0, item.text()));
         break;
       case HelpItem::Kind::option: {
         std::string line = option_column(*item.option);
@@ -163,7 +163,7 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool in
       }
       case HelpItem::Kind::details: {
         std::string line = "  ";
-        wrap_cstr(line, 2, 0, item.text);
+        wrap_cstr(line, 2, 0, item.text());
         lines.push_back(std::move(line));
         break;
       }
@@ -180,10 +180,27 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
   // the one used last. A heading can come in another order in the short
   // list (a section or group whose first options are hidden), and then has
   // no such row: it is assigned its own text, so that no later row is lost.
-  // Keyed by the rows of `full` themselves, not by copies.
+  // The rows just after the one used last are compared first; only when
+  // none of them is equal are all rows of `full` indexed, keyed by the rows
+  // themselves, not by copies.
+  const std::size_t NEARBY = 8;
   std::unordered_map<std::string_view, std::vector<std::size_t>> positions;
-  for (std::size_t j = 0; j < full.size(); ++j)
-    positions[full[j]].push_back(j);
+  bool indexed = false;
+  auto first_equal = [&](const std::string &row, std::size_t from) -> std::size_t {
+    for (std::size_t j = from; j < full.size() && j < from + NEARBY; ++j)
+      if (full[j] == row)
+        return j;
+    if (!indexed) {
+      for (std::size_t j = 0; j < full.size(); ++j)
+        positions[full[j]].push_back(j);
+      indexed = true;
+    }
+    const auto found = positions.find(row);
+    if (found == positions.end())
+      return full.size();
+    const auto at = std::lower_bound(found->second.begin(), found->second.end(), from);
+    return at == found->second.end() ? full.size() : *at;
+  };
   print_help_string_gen_class row;
   row.shared = true;
   row.target = target;
@@ -191,14 +208,11 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
   std::size_t next = 0;
   for (std::size_t i = 0; i < short_list.size(); ++i) {
     row.target_index = std::to_string(i);
-    const auto found = positions.find(short_list[i]);
-    std::vector<std::size_t>::const_iterator at;
-    if (found != positions.end() &&
-        (at = std::lower_bound(found->second.begin(), found->second.end(), next)) !=
-            found->second.end()) {
+    const std::size_t at = first_equal(short_list[i], next);
+    if (at < full.size()) {
       row.own_text = false;
-      row.source_index = std::to_string(*at);
-      next = *at + 1;
+      row.source_index = std::to_string(at);
+      next = at + 1;
     } else {
       // A literal has static storage; a longer text needs a static array
       // (a compound literal in a function would not outlive it).
