@@ -275,15 +275,27 @@ std::string c_escapes_kept(const std::string &text) {
   return out;
 }
 
+namespace {
+
+// The position of the first '*', '/' or '?' from `from` on, or npos.
+size_type comment_special(const std::string &text, size_type from) {
+  for (; from < text.size(); ++from)
+    if (text[from] == '*' || text[from] == '/' || text[from] == '?')
+      return from;
+  return std::string::npos;
+}
+
+}  // namespace
+
 std::string c_comment_safe(const std::string &text) {
   // A backslash goes after the first character of each "*/", "/*" and "??".
-  size_type next = text.find_first_of("*/?");
+  size_type next = comment_special(text, 0);
   if (next == std::string::npos)
     return text;
   std::string out;
   out.reserve(text.size() + 8);
   size_type copied = 0;
-  for (; next != std::string::npos; next = text.find_first_of("*/?", next + 1)) {
+  for (; next != std::string::npos; next = comment_special(text, next + 1)) {
     if (next + 1 >= text.size())
       break;
     const char c = text[next], d = text[next + 1];
