@@ -21,6 +21,10 @@ bool short_enough(const opt_text &text, const char *what, bool format, unsigned 
                   const char *file, int line) {
   if (!text)
     return true;
+  // Escaping never makes a text longer once decoded, except that a format
+  // doubles each '%': a text this short fits without being measured.
+  if (text->size() <= (format ? limit / 2 : limit))
+    return true;
   const unsigned long length = literal_length(*text, format);
   if (length <= limit)
     return true;
