@@ -47,7 +47,17 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   std::string generate_versiontext();
   // The help lines: with hidden options, and with details (which also shows
   // hidden options unless they are strictly hidden).
-  std::vector<std::string> generate_help_option_list(bool include_hidden, bool include_details);
+  // An option's line does not depend on the list: with `reuse`, a list
+  // already computed, an option's line is copied from it where it is there.
+  // `row_options`, when given, receives the option of each line (null for
+  // headings and texts).
+  struct HelpListRows {
+    const std::vector<std::string> *lines;
+    const std::vector<const quorrel_option *> *options;
+  };
+  std::vector<std::string> generate_help_option_list(
+      bool include_hidden, bool include_details, const HelpListRows *reuse = nullptr,
+      std::vector<const quorrel_option *> *row_options = nullptr);
   // One option's description with its annotations, wrapped from `desc_column`.
   void generate_help_desc_print(std::ostream &stream, unsigned desc_column, const std::string &descript,
                                 const std::optional<std::string> &defval, const std::string &values,
@@ -133,6 +143,8 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // released once the last of them is written.
   const std::vector<std::string> &help_list(bool include_hidden, bool include_details);
   std::optional<std::vector<std::string>> help_lists[4];  // by hidden * 2 + details
+  std::vector<const quorrel_option *> help_list_options[4];  // each line's option
+  void release_help_list(int variant);
 
   std::string filename;  // base name of both files, may hold a directory
   std::string header_filename;

@@ -131,11 +131,15 @@ std::string CmdlineParserCreator::help_description(const quorrel_option &opt) co
                                opt.required ? show_required_string : std::string());
 }
 
-std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
-                                                                         bool include_details) {
+std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
+    bool include_hidden, bool include_details, const HelpListRows *reuse,
+    std::vector<const quorrel_option *> *row_options) {
   const std::string::size_type desc_column = description_column();
   std::vector<std::string> lines;
+  std::size_t reused = 0;  // where the next option is looked for in `reuse`
   for (const HelpItem &item : help_items(help_shows_hidden(include_hidden, include_details), include_details)) {
+    if (row_options)
+      row_options->resize(lines.size(), nullptr);
     switch (item.kind) {
       case HelpItem::Kind::section:
         lines.push_back(wrapped(0, 0, (item.after_option ? "\\n" : "") + item.text() + ":"));
@@ -152,6 +156,18 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool in
         lines.push_back(wrapped(0, 0, item.text()));
         break;
       case HelpItem::Kind::option: {
+        if (row_options)
+          row_options->push_back(item.option);
+        // Both lists follow the order of the options.
+        if (reuse) {
+          const std::vector<const quorrel_option *> &options = *reuse->options;
+          while (reused < options.size() && options[reused] != item.option)
+            ++reused;
+          if (reused < options.size()) {
+            lines.push_back((*reuse->lines)[reused]);
+            break;
+          }
+        }
         std::string line = option_column(*item.option);
         if (line.size() < MAX_DESC_COLUMN && line.size() < desc_column)
           line.append(desc_column - line.size(), ' ');
@@ -169,6 +185,8 @@ std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool in
       }
     }
   }
+  if (row_options)
+    row_options->resize(lines.size(), nullptr);
   return lines;
 }
 
@@ -237,9 +255,24 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
 const std::vector<std::string> &CmdlineParserCreator::help_list(bool include_hidden,
                                                                 bool include_details) {
   const int variant = (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
-  if (!help_lists[variant])
-    help_lists[variant] = generate_help_option_list(include_hidden, include_details);
+  if (!help_lists[variant]) {
+    // Option lines are copied from a list already computed that shows
+    // every option this one shows.
+    const bool shows_hidden = help_shows_hidden(include_hidden, include_details);
+    HelpListRows rows{nullptr, nullptr};
+    for (int other = 3; other >= 0 && !rows.lines; --other)
+      if (help_lists[other] && (help_shows_hidden(other >= 2, other % 2 == 1) || !shows_hidden))
+        rows = HelpListRows{&*help_lists[other], &help_list_options[other]};
+    help_lists[variant] = generate_help_option_list(include_hidden, include_details,
+                                                    rows.lines ? &rows : nullptr,
+                                                    &help_list_options[variant]);
+  }
   return *help_lists[variant];
+}
+
+void CmdlineParserCreator::release_help_list(int variant) {
+  help_lists[variant].reset();
+  help_list_options[variant] = std::vector<const quorrel_option *>();
 }
 
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,
@@ -256,7 +289,7 @@ void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
   else
     write_rows(stream, indent, help_list(true, false));
   // Only this array shows the list with hidden options and without details.
-  help_lists[2].reset();
+  release_help_list(2);
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsigned indent) {
@@ -268,8 +301,8 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsi
   else
     write_rows(stream, indent, help_list(false, false));
   // The help array comes last: no later section reads the lists.
-  for (auto &list : help_lists)
-    list.reset();
+  for (int variant = 0; variant < 4; ++variant)
+    release_help_list(variant);
 }
 
 void CmdlineParserCreator::generate_option_usage_string(const quorrel_option &opt,
