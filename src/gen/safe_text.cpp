@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "gen/utf8.h"
+
 namespace {
 
 typedef std::string::size_type size_type;
@@ -98,39 +100,6 @@ Escape scan_escape(const std::string &text, size_type at) {
   return e;
 }
 
-// Length of the well-formed UTF-8 sequence at the text's position (a byte
-// of 0x80 or above), 0 when there is none.
-size_type utf8_sequence(const std::string &text, size_type at) {
-  const unsigned char b = static_cast<unsigned char>(text[at]);
-  size_type count;
-  unsigned char low = 0x80, high = 0xBF;
-  if (b >= 0xC2 && b <= 0xDF) {
-    count = 1;
-  } else if (b >= 0xE0 && b <= 0xEF) {
-    count = 2;
-    if (b == 0xE0)
-      low = 0xA0;
-    else if (b == 0xED)
-      high = 0x9F;
-  } else if (b >= 0xF0 && b <= 0xF4) {
-    count = 3;
-    if (b == 0xF0)
-      low = 0x90;
-    else if (b == 0xF4)
-      high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (at + count >= text.size())
-    return 0;
-  for (size_type i = 1; i <= count; ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[at + i]);
-    if (c < (i == 1 ? low : 0x80) || c > (i == 1 ? high : 0xBF))
-      return 0;
-  }
-  return count + 1;
-}
-
 std::string octal_escape(unsigned char byte) {
   char buf[8];
   std::snprintf(buf, sizeof buf, "\\%03o", byte);
@@ -181,8 +150,8 @@ std::string literal_contents(const std::string &text, bool format) {
     } else if (c == '%' && format) {
       out += "%%";
     } else if (byte >= 0x80) {
-      const size_type length = utf8_sequence(text, i);
-      if (length == 0) {
+      std::size_t length = 0;
+      if (utf8_code_point(text, i, length) < 0) {
         out += octal_escape(byte);
       } else {
         out.append(text, i, length);
