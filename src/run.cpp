@@ -153,8 +153,9 @@ int quorrel_run(int argc, char **argv) {
   if (args_info.set_version_given)
     quorrel_version = std::string(args_info.set_version_arg);
 
-  CmdlineParserCreator generator(
-      generator_settings(args_info, no_options, recorded_command_line(argc, argv)));
+  const GeneratorSettings settings =
+      generator_settings(args_info, no_options, recorded_command_line(argc, argv));
+  CmdlineParserCreator generator(settings);
 
   const bool show_any_help =
       args_info.show_help_given || args_info.show_full_help_given || args_info.show_detailed_help_given;
@@ -187,8 +188,7 @@ int quorrel_run(int argc, char **argv) {
   else if (args_info.show_man_given)
     return show_man(generator);
   else if (args_info.show_completion_given)
-    show_completion(args_info.show_completion_arg,
-                    generator_settings(args_info, no_options, "").unnamed_options);
+    show_completion(args_info.show_completion_arg, settings.unnamed_options);
   else if (generator.generate() != 0)
     return 1;
   return 0;

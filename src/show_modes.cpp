@@ -60,7 +60,6 @@ int show_man(CmdlineParserCreator &generator) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  const std::string page = man_page(generator, *date);
-  std::fwrite(page.data(), 1, page.size(), stdout);
+  print(man_page(generator, *date));
   return 0;
 }
