@@ -214,24 +214,15 @@ std::vector<Case> parse_case_file(const std::string &path) {
             sink = Text;
             text = &cases.back().steps.back().content;
             pending_noeol = noeol;
-        } else if (word == "run") {
-            if (rest.empty()) throw err(lineno, "missing command after 'run'");
+        } else if (word == "run" || word == "require") {
+            if (rest.empty()) throw err(lineno, "missing command after '" + word + "'");
             Step st;
-            st.kind = Step::Run;
+            st.kind = word == "run" ? Step::Run : Step::Require;
             st.line = lineno;
             st.arg = rest;
             cases.back().steps.push_back(st);
             sink = BlankOnly;
-            blank_what = ">>> run";
-        } else if (word == "require") {
-            if (rest.empty()) throw err(lineno, "missing command after 'require'");
-            Step st;
-            st.kind = Step::Require;
-            st.line = lineno;
-            st.arg = rest;
-            cases.back().steps.push_back(st);
-            sink = BlankOnly;
-            blank_what = ">>> require";
+            blank_what = ">>> " + word;
         } else if (word == "stdin") {
             Step &st = cur_run(lineno, word);
             if (st.has_stdin) throw err(lineno, "second 'stdin' section for this run");
