@@ -7,18 +7,9 @@
 #   bench/frontend_bench.sh QUORREL [RUNS]     (RUNS defaults to 5)
 set -eu
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 QUORREL [RUNS]" >&2
-  exit 2
-fi
-case $1 in
-  /*) tool=$1 ;;
-  *) tool=$(pwd)/$1 ;;
-esac
-runs=${2:-5}
-work=$(mktemp -d "${TMPDIR:-/tmp}/quorrel-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
+. "$(dirname "$0")/bench_setup.sh"
+bench_setup quorrel-bench RUNS 5 "$@"  # whatever the tool writes stays in the scratch folder
+runs=$count
 
 # A description of $1 options: distinct long names, the first few with short
 # letters, every kind of option and most properties, four sections, groups,
@@ -85,7 +76,6 @@ best_time() {
   awk -v ns="$best" 'BEGIN { printf "%.3f\n", ns / 1e9 }'
 }
 
-cd "$work"  # whatever the tool writes stays in the scratch directory
 generate 10000 >tiny.qrl
 generate 20000 >small.qrl
 generate 40000 >large.qrl

@@ -8,20 +8,10 @@
 #   bench/getopt_bench.sh QUORREL [RUNS]     (RUNS defaults to 5)
 set -eu
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 QUORREL [RUNS]" >&2
-  exit 2
-fi
-case $1 in
-  /*) tool=$1 ;;
-  *) tool=$(pwd)/$1 ;;
-esac
-runs=${2:-5}
+. "$(dirname "$0")/bench_setup.sh"
+bench_setup quorrel-getopt-bench RUNS 5 "$@"
+runs=$count
 cc=${CC:-cc}
-work=$(mktemp -d "${TMPDIR:-/tmp}/quorrel-getopt-bench.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
-cd "$work"
 
 cat >bench.qrl <<'QRL'
 package "bench"

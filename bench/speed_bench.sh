@@ -12,20 +12,10 @@
 #   the C compiler of the timing helper, cc by default)
 set -eu
 
-if [ $# -lt 1 ]; then
-  echo "usage: $0 QUORREL [ROUNDS]" >&2
-  exit 2
-fi
-case $1 in
-  /*) tool=$1 ;;
-  *) tool=$(pwd)/$1 ;;
-esac
-rounds=${2:-7}
 here=$(cd "$(dirname "$0")" && pwd)
-work=$(mktemp -d "${TMPDIR:-/tmp}/quorrel-speed.XXXXXX")
-trap 'rm -rf "$work"' EXIT
-trap 'exit 130' INT TERM
-cd "$work"
+. "$here/bench_setup.sh"
+bench_setup quorrel-speed ROUNDS 7 "$@"
+rounds=$count
 ${CC:-cc} -O2 -o run_timer "$here/run_timer.c"
 
 # A description of $1 options of every kind: each argument type, defaults,
