@@ -96,9 +96,8 @@ std::string spelled(const std::string &word) {
   return "--" + std::string(KNOWN) + (equals == std::string::npos ? "" : word.substr(equals));
 }
 
-// Walks the words as the parser will, calling `map` on each option word.
-template <typename Words>
-void map_option_words(Words &words) {
+// Walks the words as the parser will, respelling each option word.
+void map_option_words(std::vector<std::string> &words) {
   bool is_argument = false;
   for (std::string &word : words) {
     if (is_argument) {
