@@ -1,60 +1,45 @@
 // The small fragments of the generated header: the members one option adds
 // to the structure, its enumeration type, and the group and mode counters.
-// Each is a value filled by the caller and written once (or reused, row by
-// row); the texts they receive must already be safe for where they land.
+// Each writes its lines, every one ended by LineText::end_line; the texts
+// it receives must already be safe for where they land.
 #pragma once
 
-#include <iosfwd>
 #include <string>
+#include <string_view>
 
-// The value members and the help member of one option.
-class option_arg_gen_class {
- public:
-  std::string var_name;
-  std::string desc;           // placed in comments
-  std::string default_value;  // placed in comments
-  std::string type;           // C type, with '*' for a multiple option
-  std::string text_type;      // type of the original text: char *, char **
-  std::string long_type;      // stand-in for long long without compiler support
-  bool flag_default_on = false;
+class LineText;
+
+// What decides the value members and the help member of one option.
+struct OptionMembers {
+  std::string_view var_name;
+  std::string_view desc;           // placed in comments
+  std::string_view default_value;  // placed in comments, when has_default
+  const char *type = "";           // C type of one value
+  bool multiple = false;           // the members are arrays
   bool is_flag = false;
+  bool flag_default_on = false;
   bool has_arg = false;
   bool has_default = false;
   bool is_enum = false;
-  bool is_long_long = false;
-  bool multiple = false;
-
-  void generate_option_arg(std::ostream &stream, unsigned indent) const;
+  bool is_long_long = false;  // with a stand-in for compilers without long long
 };
 
-// The given counter of one option, and the member that tells whether a
-// multiple option in a group was updated.
-class given_field_gen_class {
- public:
-  std::string var_name;
-  std::string long_name;  // placed in comments
-  bool group_update = false;
+// The members: the value (V_arg, or V_flag), the original text (V_orig),
+// the occurrence bounds of a multiple option, the help text (V_help), each
+// with its comment.
+void write_option_members(LineText &out, const OptionMembers &option);
 
-  void generate_given_field(std::ostream &stream, unsigned indent) const;
-};
+// The given counter of one option, and, for a multiple option in a group,
+// the member that tells whether it was updated (indented by two blanks).
+void write_given_field(LineText &out, std::string_view var, std::string_view long_name,
+                       bool group_update);
 
-// The enumeration type of one enum option, on one line.
-class enum_decl_gen_class {
- public:
-  std::string var_name;
-  std::string constants;  // ", a = 0, b", one item per value
+// The enumeration type of one enum option, on one line; `constants` is
+// ", a = 0, b", one item per value.
+void write_enum_decl(LineText &out, std::string_view var, std::string_view constants);
 
-  void generate_enum_decl(std::ostream &stream, unsigned indent) const;
-};
-
-// The counter member of one group or mode.
-class group_counter_gen_class {
- public:
-  std::string name;  // canonical group or mode name
-  std::string kind;  // "group" or "mode"
-
-  void generate_group_counter(std::ostream &stream, unsigned indent) const;
-};
+// The counter member of one group or mode; kind is "group" or "mode".
+void write_group_counter(LineText &out, std::string_view name, std::string_view kind);
 
 // The enumeration constant that stands for one accepted value of an enum
 // option: VAR_arg_VALUE, with the value made an identifier.

@@ -1,15 +1,15 @@
 // The computed sections of the header (the structure members, the enum
 // types, the counters, the values declarations) and the values arrays of
 // the source, which follow the same walk over the options.
-#include <cstdio>
-#include <cstdlib>
 #include <ostream>
 #include <string>
+#include <string_view>
 
 #include "gen/cmdline_parser_creator.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/header_fragments.h"
+#include "gen/line_text.h"
 #include "gen/safe_text.h"
 #include "gen/template_engine.h"
 #include "model/globals.h"
@@ -17,55 +17,65 @@
 
 namespace {
 
-std::string long_of(const quorrel_option &opt) { return opt.long_name.value_or(""); }
+// The long name in a comment.
+std::string long_name_comment(const quorrel_option &opt) {
+  return opt.long_name ? c_comment_safe(*opt.long_name) : std::string();
+}
 
 }  // namespace
 
 void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned indent) {
   bool first = true;
-  enum_decl_gen_class decl;
+  LineText out(stream, indent);
+  std::string constants;
   for (const auto &opt : quorrel_options) {
     if (opt->arg_type != ARG_ENUM)
       continue;
     if (!opt->accepted_values)
       QUORREL_BUG();
     if (first)
-      stream << '\n';
+      out << '\n';
     first = false;
-    decl.var_name = var_of(*opt);
-    decl.constants.clear();
+    const std::string &var = var_of(*opt);
+    constants.clear();
     bool first_value = true;
     for (const std::string &value : *opt->accepted_values) {
-      decl.constants += ", " + from_value_to_enum(decl.var_name, value);
+      constants += ", ";
+      constants += from_value_to_enum(var, value);
       if (first_value)
-        decl.constants += " = 0";
+        constants += " = 0";
       first_value = false;
     }
-    decl.generate_enum_decl(stream, indent);
+    write_enum_decl(out, var, constants);
+    out.flush_some();
   }
+  out.finish();
 }
 
 void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned indent) {
-  option_arg_gen_class field;
+  LineText out(stream, indent);
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
-    const char *star = opt->multiple ? "*" : "";
-    field.var_name = var_of(*opt);
-    field.desc = c_comment_safe(opt->description.value_or(""));
-    field.type = std::string(arg_types[opt->arg_type] ? arg_types[opt->arg_type] : "") + star;
-    field.text_type = std::string("char *") + star;
-    field.is_flag = opt->arg_type == ARG_FLAG;
-    field.has_arg = opt->arg_type != ARG_NO;
-    field.is_enum = opt->arg_type == ARG_ENUM;
-    field.is_long_long = opt->arg_type == ARG_LONGLONG;
-    field.long_type = field.is_long_long ? std::string("long") + star : "";
-    field.multiple = opt->multiple;
-    field.has_default = opt->has_default && opt->default_value;
-    field.default_value = field.has_default ? c_comment_safe(*opt->default_value) : "";
-    field.flag_default_on = field.is_flag && opt->flag_state != 0;
-    field.generate_option_arg(stream, indent);
+    const std::string desc = c_comment_safe(opt->description.value_or(""));
+    const bool has_default = opt->has_default && opt->default_value;
+    const std::string default_value = has_default ? c_comment_safe(*opt->default_value) : "";
+    OptionMembers members;
+    members.var_name = var_of(*opt);
+    members.desc = desc;
+    members.default_value = default_value;
+    members.type = arg_types[opt->arg_type] ? arg_types[opt->arg_type] : "";
+    members.multiple = opt->multiple;
+    members.is_flag = opt->arg_type == ARG_FLAG;
+    members.flag_default_on = members.is_flag && opt->flag_state != 0;
+    members.has_arg = opt->arg_type != ARG_NO;
+    members.has_default = has_default;
+    members.is_enum = opt->arg_type == ARG_ENUM;
+    members.is_long_long = opt->arg_type == ARG_LONGLONG;
+    write_option_members(out, members);
+    out.flush_some();
   }
+  out.finish();
 }
 
 void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned indent) {
@@ -75,20 +85,21 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned 
       "\n"
       "char **inputs ; /**< @brief unamed options (options without names) */\n"
       "unsigned inputs_num ; /**< @brief unamed options number */");
+  // Each counter starts at the members' column; a group mark line comes
+  // with its own indentation.
   const std::string blanks(indent, ' ');
-  given_field_gen_class given;
+  LineText out(stream, 0);
   bool first = true;
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
     if (!first)
-      stream << blanks;
+      out << blanks;
     first = false;
-    given.var_name = var_of(*opt);
-    given.long_name = c_comment_safe(long_of(*opt));
-    given.group_update = opt->multiple && opt->group_name;
-    given.generate_given_field(stream, 0);
+    write_given_field(out, var_of(*opt), long_name_comment(*opt), opt->multiple && opt->group_name);
+    out.flush_some();
   }
+  out.finish();
   if (unamed_options)
     inputs_tpl.render(TemplateBindings(), stream, indent);
 }
@@ -97,15 +108,14 @@ namespace {
 
 // One counter line per name, each starting at the members' column.
 template <typename Map>
-void write_counters(const Map &names, const char *kind, std::ostream &stream, unsigned indent) {
+void write_counters(const Map &names, std::string_view kind, std::ostream &stream, unsigned indent) {
   const std::string blanks(indent, ' ');
-  group_counter_gen_class counter;
-  counter.kind = kind;
+  LineText out(stream, 0);
   for (const auto &entry : names) {
-    counter.name = canonize_name(entry.first);
-    stream << blanks;
-    counter.generate_group_counter(stream, 0);
+    out << blanks;
+    write_group_counter(out, canonize_name(entry.first), kind);
   }
+  out.finish();
 }
 
 }  // namespace
@@ -119,51 +129,48 @@ void CmdlineParserCreator::generate_mode_counters(std::ostream &stream, unsigned
 }
 
 void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, unsigned indent) {
-  static const CompiledTemplate tpl(
-      "option_values_decl",
-      "extern const char *$(parser_name)_$(var_name)_values[];  "
-      "/**< @brief Possible values for $(long_name). */\n");
+  LineText out(stream, indent);
   bool any = false;
   for (const auto &opt : quorrel_options) {
     if (!opt->accepted_values)
       continue;
-    const std::string long_name = c_comment_safe(long_of(*opt));
-    tpl.render(TemplateBindings()
-                   .var("parser_name", header_gen_class::parser_name)
-                   .var("var_name", var_of(*opt))
-                   .var("long_name", long_name),
-               stream, indent);
+    out << "extern const char *";
+    out.value(header_gen_class::parser_name) << '_' << var_of(*opt)
+                                             << "_values[];  /**< @brief Possible values for ";
+    out.value(long_name_comment(*opt)) << ". */";
+    out.end_line();
+    out.flush_some();
     any = true;
   }
   if (any)
-    stream << '\n';
+    out << '\n';
+  out.finish();
 }
 
 void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned indent) {
-  static const CompiledTemplate tpl("option_values",
-                                    "const char *$(parser_name)_$(var_name)_values[] = {$(values), 0}; "
-                                    "/*< Possible values for $(long_name). */\n");
+  LineText out(stream, indent);
   bool any = false;
   for (const auto &opt : quorrel_options) {
     if (!opt->accepted_values)
       continue;
+    out << "const char *";
+    out.value(c_source_gen_class::parser_name) << '_' << var_of(*opt) << "_values[] = {";
     // Each value becomes a literal of its own, whatever quotes or line
     // breaks it holds.
-    std::string values;
+    bool first = true;
     for (const std::string &value : *opt->accepted_values) {
-      if (!values.empty())
-        values += ", ";
-      values += "\"" + c_string_safe(value) + "\"";
+      if (!first)
+        out << ", ";
+      first = false;
+      out << '"' << c_string_safe(value) << '"';
     }
-    const std::string long_name = c_comment_safe(long_of(*opt));
-    tpl.render(TemplateBindings()
-                   .var("parser_name", c_source_gen_class::parser_name)
-                   .var("var_name", var_of(*opt))
-                   .var("values", values)
-                   .var("long_name", long_name),
-               stream, indent);
+    out << ", 0}; /*< Possible values for ";
+    out.value(long_name_comment(*opt)) << ". */";
+    out.end_line();
+    out.flush_some();
     any = true;
   }
   if (any)
-    stream << '\n';
+    out << '\n';
+  out.finish();
 }

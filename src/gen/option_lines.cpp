@@ -3,23 +3,22 @@
 // release of the temporary lists when a parse fails.
 //
 // Each section writes every line it produces preceded by the indentation it
-// is given and ended by a line feed, in option-list order.
-#include <cstdio>
-#include <cstdlib>
-#include <functional>
+// is given and ended by a line feed, in option-list order. The lines are
+// composed directly rather than through templates: they are written once per
+// option, and the template text they would come from is the fragment itself.
 #include <ostream>
-#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gen/cmdline_parser_creator.h"
 #include "gen/default_constant.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
+#include "gen/line_text.h"
 #include "gen/header_fragments.h"
 #include "gen/safe_text.h"
 #include "gen/source_fragments.h"
-#include "gen/template_engine.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 #include "model/numeric_text.h"
@@ -28,96 +27,92 @@ namespace {
 
 bool has_default_value(const quorrel_option &opt) { return opt.has_default && opt.default_value; }
 
-// Fragments chained at one indentation: the first line is indented here and
-// the later ones by the fragments; the blanks a fragment leaves after its
-// last line feed are not written, so nothing follows the final line feed.
-void write_lines(std::ostream &stream, unsigned indent,
-                 const std::function<void(std::ostream &, unsigned)> &fragments) {
-  std::ostringstream text;
-  text << std::string(indent, ' ');
-  fragments(text, indent);
-  std::string lines = text.str();
-  const std::string::size_type end = lines.find_last_not_of(' ');
-  lines.erase(end == std::string::npos ? 0 : end + 1);
-  stream << lines;
-}
+const std::string_view args_info_name = "args_info";
 
 // An occurrence bound as a C constant: the number without leading zeros
 // (they would make it octal, or invalid with an 8 or 9). Bounds beyond int
 // were rejected when the option was defined.
-std::string bound_constant(const opt_text &bound) {
-  const std::string text = bound.value_or("0");
+std::string_view bound_constant(const opt_text &bound) {
+  static const std::string zero = "0";
+  static const std::string largest = largest_bound();
+  const std::string &text = bound ? *bound : zero;
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
-      compare_decimal(text, largest_bound()) > 0)
+      compare_decimal(text, largest) > 0)
     QUORREL_BUG();
   const std::string::size_type first = text.find_first_not_of('0');
-  return first == std::string::npos ? "0" : text.substr(first);
+  return first == std::string::npos ? std::string_view(zero) : std::string_view(text).substr(first);
 }
 
 // The counter resets of clear_given: one line per group, then per mode.
 template <typename Map>
-void write_counter_init(const Map &names, const char *kind, std::ostream &stream, unsigned indent) {
-  static const CompiledTemplate tpl("counter_init", "args_info->$(name)_$(kind)_counter = 0 ;\n");
-  const std::string kind_text = kind;
+void write_counter_init(const Map &names, std::string_view kind, LineText &out) {
   for (const auto &entry : names) {
-    const std::string name = canonize_name(entry.first);
-    tpl.render(TemplateBindings().var("name", name).var("kind", kind_text), stream, indent);
+    out << "args_info->";
+    out.value(canonize_name(entry.first)) << '_' << kind << "_counter = 0 ;";
+    out.end_line();
   }
 }
 
 }  // namespace
 
+// Every section below starts at the indentation it is given, and the blanks
+// after its last line feed are not written, so nothing follows that line feed.
+
 void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned indent) {
-  write_lines(stream, indent, [](std::ostream &out, unsigned in) {
-    clear_given_gen_class given;
-    given.struct_name = "args_info";
-    for (const auto &opt : quorrel_options) {
-      given.var_name = var_of(*opt);
-      given.group = opt->multiple && opt->group_name;
-      given.generate_clear_given(out, in);
-    }
-    write_counter_init(quorrel_groups, "group", out, in);
-    write_counter_init(quorrel_modes, "mode", out, in);
-  });
+  LineText out(stream, indent);
+  out.blanks();
+  for (const auto &opt : quorrel_options) {
+    write_clear_given(out, args_info_name, var_of(*opt), opt->multiple && opt->group_name);
+    out.flush_some();
+  }
+  write_counter_init(quorrel_groups, "group", out);
+  write_counter_init(quorrel_modes, "mode", out);
+  out.finish_trimmed();
 }
 
 void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned indent) {
-  write_lines(stream, indent, [](std::ostream &out, unsigned in) {
-    clear_arg_gen_class clear;
-    for (const auto &opt : quorrel_options) {
-      if (!is_valid_arg_type(opt->arg_type))
-        QUORREL_BUG();
-      if (opt->arg_type == ARG_NO)
-        continue;
-      clear.var_name = var_of(*opt);
-      clear.suffix = "arg";
-      clear.value = "NULL";
-      clear.has_orig = opt->arg_type != ARG_FLAG;
-      const bool with_default = has_default_value(*opt);
-      if (opt->multiple) {
-        clear.has_arg = true;
-      } else if (opt->arg_type == ARG_STRING) {
-        clear.has_arg = true;
-        if (with_default)
-          clear.value = "quorrel_strdup (\"" + c_string_safe(*opt->default_value) + "\")";
-      } else if (opt->arg_type == ARG_FLAG) {
-        clear.has_arg = true;
-        clear.suffix = "flag";
-        clear.value = opt->flag_state > 0 ? "1" : "0";
-      } else if (opt->arg_type == ARG_ENUM) {
-        clear.has_arg = true;
-        clear.value = with_default ? from_value_to_enum(clear.var_name, *opt->default_value)
-                                   : clear.var_name + "__NULL";
-      } else {
-        // A numeric option keeps its value member untouched without a
-        // default; its default is a number checked when it was defined.
-        clear.has_arg = with_default;
-        if (with_default)
-          clear.value = numeric_default_constant(*opt->default_value, opt->arg_type);
+  LineText out(stream, indent);
+  out.blanks();
+  std::string value;  // the initial value, when it is computed
+  for (const auto &opt : quorrel_options) {
+    if (!is_valid_arg_type(opt->arg_type))
+      QUORREL_BUG();
+    if (opt->arg_type == ARG_NO)
+      continue;
+    const std::string &var = var_of(*opt);
+    const bool has_orig = opt->arg_type != ARG_FLAG;
+    const bool with_default = has_default_value(*opt);
+    if (opt->multiple) {
+      write_clear_arg(out, var, true, "arg", "NULL", has_orig);
+    } else if (opt->arg_type == ARG_STRING) {
+      if (with_default) {
+        value = "quorrel_strdup (\"";
+        value += c_string_safe(*opt->default_value);
+        value += "\")";
       }
-      clear.generate_clear_arg(out, in);
+      write_clear_arg(out, var, true, "arg", with_default ? std::string_view(value) : "NULL",
+                      has_orig);
+    } else if (opt->arg_type == ARG_FLAG) {
+      write_clear_arg(out, var, true, "flag", opt->flag_state > 0 ? "1" : "0", has_orig);
+    } else if (opt->arg_type == ARG_ENUM) {
+      if (with_default) {
+        value = from_value_to_enum(var, *opt->default_value);
+      } else {
+        value = var;
+        value += "__NULL";
+      }
+      write_clear_arg(out, var, true, "arg", value, has_orig);
+    } else {
+      // A numeric option keeps its value member untouched without a
+      // default; its default is a number checked when it was defined.
+      if (with_default)
+        value = numeric_default_constant(*opt->default_value, opt->arg_type);
+      write_clear_arg(out, var, with_default, "arg", with_default ? std::string_view(value) : "NULL",
+                      has_orig);
     }
-  });
+    out.flush_some();
+  }
+  out.finish_trimmed();
 }
 
 void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigned indent) {
@@ -129,13 +124,11 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
   // count steps over only rows that exist.
   const std::string array = c_source_gen_class::args_info +
                             (has_details ? "_detailed_help" : has_hidden ? "_full_help" : "_help");
-  struct Member {
-    const quorrel_option *opt;
-    bool has_row;
-    unsigned row;
-  };
-  std::vector<Member> members;
-  members.reserve(quorrel_options.size());
+  // The row of each option, or no_row; the rows are all counted before the
+  // first line is written, as a row-less option points past the last one.
+  constexpr unsigned no_row = ~0u;
+  std::vector<unsigned> option_rows;
+  option_rows.reserve(quorrel_options.size());
   unsigned rows = 0;
   const std::string *last_section = nullptr;
   const std::string *last_group = nullptr;
@@ -158,7 +151,7 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
     }
     if (opt.text_before)
       ++rows;
-    members.push_back(Member{&opt, visible, rows});
+    option_rows.push_back(visible ? rows : no_row);
     if (visible)
       ++rows;
     if (opt.details && has_details && visible)
@@ -167,91 +160,85 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
       ++rows;
   }
 
-  write_lines(stream, indent, [&](std::ostream &out, unsigned in) {
-    init_args_info_gen_class init;
-    init.help_strings = array;
-    for (const Member &member : members) {
-      const quorrel_option &opt = *member.opt;
-      init.var_name = var_of(opt);
-      // Without a row of its own, a strictly hidden option's help member
-      // points at the array's terminating null element: it reads as no help
-      // at all rather than as another option's row.
-      init.num = std::to_string(member.has_row ? member.row : rows);
-      init.multiple = opt.multiple;
-      if (opt.multiple) {
-        init.min = bound_constant(opt.multiple_min);
-        init.max = bound_constant(opt.multiple_max);
-      }
-      init.generate_init_args_info(out, in);
-    }
-  });
+  LineText out(stream, indent);
+  out.blanks();
+  auto row = option_rows.begin();
+  for (const auto &record : quorrel_options) {
+    const quorrel_option &opt = *record;
+    const std::string &var = var_of(opt);
+    // Without a row of its own, a strictly hidden option's help member
+    // points at the array's terminating null element: it reads as no help
+    // at all rather than as another option's row.
+    write_init_args_info(out, array, var, *row == no_row ? rows : *row);
+    ++row;
+    if (opt.multiple)
+      write_init_args_bounds(out, var, bound_constant(opt.multiple_min),
+                             bound_constant(opt.multiple_max));
+    out.flush_some();
+  }
+  out.finish_trimmed();
 }
 
-void CmdlineParserCreator::free_option(const quorrel_option &opt, std::ostream &stream,
-                                       unsigned indent) {
+namespace {
+
+void write_free_option(LineText &out, const quorrel_option &opt) {
   if (!is_valid_arg_type(opt.arg_type))
     QUORREL_BUG();
   if (!takes_argument(opt))
     return;
-  if (opt.multiple) {
-    free_multiple_gen_class release;
-    release.has_string_type = opt.arg_type == ARG_STRING;
-    release.var_name = var_of(opt);
-    release.structure = "args_info";
-    release.generate_free_multiple(stream, indent);
-  } else {
-    free_string_gen_class release;
-    release.has_string_type = opt.arg_type == ARG_STRING;
-    release.var_name = var_of(opt);
-    release.structure = "args_info";
-    release.generate_free_string(stream, indent);
-  }
+  if (opt.multiple)
+    write_free_multiple(out, args_info_name, var_of(opt), opt.arg_type == ARG_STRING);
+  else
+    write_free_string(out, args_info_name, var_of(opt), opt.arg_type == ARG_STRING);
+}
+
+}  // namespace
+
+void CmdlineParserCreator::free_option(const quorrel_option &opt, std::ostream &stream,
+                                       unsigned indent) {
+  LineText out(stream, indent);
+  write_free_option(out, opt);
+  out.finish();
 }
 
 void CmdlineParserCreator::generate_free(std::ostream &stream, unsigned indent) {
-  write_lines(stream, indent, [this](std::ostream &out, unsigned in) {
-    for (const auto &opt : quorrel_options)
-      free_option(*opt, out, in);
-  });
+  LineText out(stream, indent);
+  out.blanks();
+  for (const auto &opt : quorrel_options) {
+    write_free_option(out, *opt);
+    out.flush_some();
+  }
+  out.finish_trimmed();
 }
 
 void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned indent) {
   if (!multiple_options)
     return;
-  write_lines(stream, indent, [](std::ostream &out, unsigned in) {
-    free_list_gen_class release;
-    for (const auto &opt : quorrel_options) {
-      if (!opt->multiple || opt->arg_type == ARG_NO)
-        continue;
-      release.list_name = var_of(*opt);
-      release.string_list = opt->arg_type == ARG_STRING;
-      release.generate_free_list(out, in);
-    }
-  });
+  LineText out(stream, indent);
+  out.blanks();
+  for (const auto &opt : quorrel_options) {
+    if (!opt->multiple || opt->arg_type == ARG_NO)
+      continue;
+    write_free_list(out, var_of(*opt), opt->arg_type == ARG_STRING);
+    out.flush_some();
+  }
+  out.finish_trimmed();
 }
 
 void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigned indent) {
   const std::string &parser = c_source_gen_class::parser_name;
-  write_lines(stream, indent, [&parser](std::ostream &out, unsigned in) {
-    file_save_gen_class single;
-    file_save_multiple_gen_class multiple;
-    for (const auto &opt : quorrel_options) {
-      if (!is_valid_arg_type(opt->arg_type))
-        QUORREL_BUG();
-      const std::string long_name = c_string_safe(opt->long_name.value_or(""));
-      if (opt->multiple) {
-        multiple.has_arg = opt->arg_type != ARG_NO;
-        multiple.opt_name = long_name;
-        multiple.opt_var = var_of(*opt);
-        multiple.values = values_array_name(parser, *opt);
-        multiple.generate_file_save_multiple(out, in);
-      } else {
-        single.given_field = var_of(*opt) + "_given";
-        single.opt_name = long_name;
-        single.arg = takes_argument(*opt) ? var_of(*opt) + "_orig" : "";
-        single.values = values_array_name(parser, *opt);
-        single.generate_file_save(out, in);
-      }
-    }
-  });
+  LineText out(stream, indent);
+  out.blanks();
+  for (const auto &opt : quorrel_options) {
+    if (!is_valid_arg_type(opt->arg_type))
+      QUORREL_BUG();
+    const std::string long_name = c_string_safe(opt->long_name.value_or(""));
+    const ValuesArray values{parser, opt->accepted_values != nullptr};
+    if (opt->multiple)
+      write_file_save_multiple(out, var_of(*opt), long_name, opt->arg_type != ARG_NO, values);
+    else
+      write_file_save(out, var_of(*opt), long_name, takes_argument(*opt), values);
+    out.flush_some();
+  }
+  out.finish_trimmed();
 }

@@ -1,82 +1,117 @@
 #include "gen/source_fragments.h"
 
-#include "gen/template_engine.h"
-#include "skels.h"
+#include "gen/line_text.h"
+
+void write_clear_given(LineText &out, std::string_view structure, std::string_view var, bool group) {
+  out << structure << "->" << var << "_given = 0 ;";
+  if (group)
+    out << ' ' << structure << "->" << var << "_group = 0 ;";
+  out.end_line();
+}
 
 void clear_given_gen_class::generate_clear_given(std::ostream &stream, unsigned indent) const {
-  static const CompiledTemplate tpl("clear_given", skel_clear_given);
-  tpl.render(TemplateBindings()
-                 .var("struct_name", struct_name)
-                 .var("var_name", var_name)
-                 .flag("group", group),
-             stream, indent);
+  LineText out(stream, indent);
+  write_clear_given(out, struct_name, var_name, group);
+  out.finish();
 }
 
-void clear_arg_gen_class::generate_clear_arg(std::ostream &stream, unsigned indent) const {
-  static const CompiledTemplate tpl("clear_arg", skel_clear_arg);
-  tpl.render(TemplateBindings()
-                 .flag("has_arg", has_arg)
-                 .flag("has_orig", has_orig)
-                 .var("var_name", var_name)
-                 .var("suffix", suffix)
-                 .var("value", value),
-             stream, indent);
+void write_clear_arg(LineText &out, std::string_view var, bool has_arg, std::string_view suffix,
+                     std::string_view value, bool has_orig) {
+  if (has_arg) {
+    out << "args_info->" << var << '_' << suffix << " = ";
+    out.value(value) << ';';
+    out.end_line();
+  }
+  if (has_orig) {
+    out << "args_info->" << var << "_orig = NULL;";
+    out.end_line();
+  }
 }
 
-void init_args_info_gen_class::generate_init_args_info(std::ostream &stream, unsigned indent) const {
-  static const CompiledTemplate tpl("init_args_info", skel_init_args_info);
-  tpl.render(TemplateBindings()
-                 .var("help_strings", help_strings)
-                 .var("var_name", var_name)
-                 .var("num", num)
-                 .flag("multiple", multiple)
-                 .var("min", min)
-                 .var("max", max),
-             stream, indent);
+void write_init_args_info(LineText &out, std::string_view help_strings, std::string_view var,
+                          unsigned long row) {
+  out << "args_info->" << var << "_help = " << help_strings << '[' << row << "] ;";
+  out.end_line();
 }
 
-void free_string_gen_class::generate_free_string(std::ostream &stream, unsigned indent) const {
-  static const CompiledTemplate tpl("free_string", skel_free_string);
-  tpl.render(TemplateBindings()
-                 .flag("has_string_type", has_string_type)
-                 .var("var_name", var_name)
-                 .var("structure", structure),
-             stream, indent);
+void write_init_args_bounds(LineText &out, std::string_view var, std::string_view min,
+                            std::string_view max) {
+  out << "args_info->" << var << "_min = " << min << ';';
+  out.end_line();
+  out << "args_info->" << var << "_max = " << max << ';';
+  out.end_line();
 }
 
-void free_multiple_gen_class::generate_free_multiple(std::ostream &stream, unsigned indent) const {
-  static const CompiledTemplate tpl("free_multiple", skel_free_multiple);
-  tpl.render(TemplateBindings()
-                 .flag("has_string_type", has_string_type)
-                 .var("var_name", var_name)
-                 .var("structure", structure),
-             stream, indent);
+void write_free_string(LineText &out, std::string_view structure, std::string_view var,
+                       bool string_type) {
+  if (string_type) {
+    out << "free_string_field (&(" << structure << "->" << var << "_arg));";
+    out.end_line();
+  }
+  out << "free_string_field (&(" << structure << "->" << var << "_orig));";
+  out.end_line();
 }
 
-void free_list_gen_class::generate_free_list(std::ostream &stream, unsigned indent) const {
-  static const CompiledTemplate tpl("free_list", skel_free_list);
-  tpl.render(TemplateBindings().var("list_name", list_name).flag("string_list", string_list), stream,
-             indent);
+void write_free_multiple(LineText &out, std::string_view structure, std::string_view var,
+                         bool string_type) {
+  if (string_type) {
+    out << "free_multiple_string_field (" << structure << "->" << var << "_given, &(" << structure
+        << "->" << var << "_arg), &(" << structure << "->" << var << "_orig));";
+    out.end_line();
+    return;
+  }
+  out << "free_multiple_field (" << structure << "->" << var << "_given, (void *)(" << structure
+      << "->" << var << "_arg), &(" << structure << "->" << var << "_orig));";
+  out.end_line();
+  out << structure << "->" << var << "_arg = 0;";
+  out.end_line();
 }
 
-void file_save_gen_class::generate_file_save(std::ostream &stream, unsigned indent) const {
-  static const CompiledTemplate tpl("file_save", skel_file_save);
-  tpl.render(TemplateBindings()
-                 .var("given_field", given_field)
-                 .var("opt_name", opt_name)
-                 .var("arg", arg)
-                 .var("values", values)
-                 .flag("has_arg", !arg.empty()),
-             stream, indent);
+void write_free_list(LineText &out, std::string_view var, bool string_list) {
+  out << "free_list (" << var << "_list, " << (string_list ? '1' : '0') << " );";
+  out.end_line();
 }
 
-void file_save_multiple_gen_class::generate_file_save_multiple(std::ostream &stream,
-                                                               unsigned indent) const {
-  static const CompiledTemplate tpl("file_save_multiple", skel_file_save_multiple);
-  tpl.render(TemplateBindings()
-                 .flag("has_arg", has_arg)
-                 .var("opt_name", opt_name)
-                 .var("opt_var", opt_var)
-                 .var("values", values),
-             stream, indent);
+namespace {
+
+void write_values_array(LineText &out, ValuesArray values, std::string_view var) {
+  if (values.present)
+    out << values.parser << '_' << var << "_values";
+  else
+    out << '0';
+}
+
+}  // namespace
+
+void write_file_save(LineText &out, std::string_view var, std::string_view name, bool has_arg,
+                     ValuesArray values) {
+  out << "if (args_info->" << var << "_given";
+  out.end_line();
+  out << "    && write_into_file(outfile, \"" << name << "\", ";
+  if (has_arg) {
+    out << "args_info->" << var << "_orig, ";
+    write_values_array(out, values, var);
+    out << ", 0))";
+  } else {
+    out << "0, 0, 0))";
+  }
+  out.end_line();
+  out << "  return 1;";
+  out.end_line();
+}
+
+void write_file_save_multiple(LineText &out, std::string_view var, std::string_view name,
+                              bool has_arg, ValuesArray values) {
+  out << "if (write_multiple_into_file(outfile, args_info->" << var << "_given, \"" << name
+      << "\", ";
+  if (has_arg) {
+    out << "args_info->" << var << "_orig, ";
+    write_values_array(out, values, var);
+    out << "))";
+  } else {
+    out << "0, 0))";
+  }
+  out.end_line();
+  out << "  return 1;";
+  out.end_line();
 }

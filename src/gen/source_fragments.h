@@ -1,16 +1,23 @@
 // The per-option lines of the generated source's fixed functions: what
 // clear_given, clear_args, init_args_info, <parser>_release and <parser>_dump
 // say about one option, and the release of one temporary list on the parse
-// function's failure path. Each is a value filled by the caller and written
-// once per option; a fragment ends each of its lines with a line feed, and the
-// texts it receives must already be safe for where they land.
+// function's failure path. Each writes its lines, every one ended by
+// LineText::end_line; the texts it receives must already be safe for where
+// they land.
 #pragma once
 
 #include <iosfwd>
 #include <string>
+#include <string_view>
+
+class LineText;
 
 // The reset of one option's given counter (and of its group mark, for a
-// multiple option in a group).
+// multiple option in a group):
+//   S->V_given = 0 ; S->V_group = 0 ;
+void write_clear_given(LineText &out, std::string_view structure, std::string_view var, bool group);
+
+// The same, written to a stream at `indent`.
 class clear_given_gen_class {
  public:
   std::string struct_name;  // always args_info
@@ -20,78 +27,45 @@ class clear_given_gen_class {
   void generate_clear_given(std::ostream &stream, unsigned indent) const;
 };
 
-// The reset of one option's value (with its default) and original text.
-class clear_arg_gen_class {
- public:
-  bool has_arg = false;   // write the value line
-  bool has_orig = false;  // write the original-text line
-  std::string var_name;
-  std::string suffix;  // arg, or flag
-  std::string value;   // C expression: NULL, a default, quorrel_strdup (...)
+// The reset of one option's value (with its default) and original text:
+//   args_info->V_SUFFIX = VALUE;     when has_arg
+//   args_info->V_orig = NULL;        when has_orig
+// SUFFIX is arg or flag, VALUE a C expression (NULL, a default,
+// quorrel_strdup (...)).
+void write_clear_arg(LineText &out, std::string_view var, bool has_arg, std::string_view suffix,
+                     std::string_view value, bool has_orig);
 
-  void generate_clear_arg(std::ostream &stream, unsigned indent) const;
-};
+// Where one option's help row is, and the occurrence bounds of a multiple
+// option ("0": no bound):
+//   args_info->V_help = HELP[ROW] ;
+//   args_info->V_min = MIN;
+//   args_info->V_max = MAX;
+void write_init_args_info(LineText &out, std::string_view help_strings, std::string_view var,
+                          unsigned long row);
+void write_init_args_bounds(LineText &out, std::string_view var, std::string_view min,
+                            std::string_view max);
 
-// Where one option's help row is, and its occurrence bounds.
-class init_args_info_gen_class {
- public:
-  std::string help_strings;  // the array indexed
-  std::string var_name;
-  std::string num;  // index of the option's row
-  bool multiple = false;
-  std::string min;  // "0": no bound
-  std::string max;
-
-  void generate_init_args_info(std::ostream &stream, unsigned indent) const;
-};
-
-// The release of a single option's value and original text.
-class free_string_gen_class {
- public:
-  bool has_string_type = false;
-  std::string var_name;
-  std::string structure;  // args_info
-
-  void generate_free_string(std::ostream &stream, unsigned indent) const;
-};
-
+// The release of a single option's value (a string) and original text.
+void write_free_string(LineText &out, std::string_view structure, std::string_view var,
+                       bool string_type);
 // The release of a multiple option's arrays.
-class free_multiple_gen_class {
- public:
-  bool has_string_type = false;
-  std::string var_name;
-  std::string structure;  // args_info
+void write_free_multiple(LineText &out, std::string_view structure, std::string_view var,
+                         bool string_type);
 
-  void generate_free_multiple(std::ostream &stream, unsigned indent) const;
+// The release of one temporary list, <var>_list, after a failed parse.
+void write_free_list(LineText &out, std::string_view var, bool string_list);
+
+// The accepted-values array an option's dump passes: <parser>_<var>_values,
+// or 0 for an option without accepted values.
+struct ValuesArray {
+  std::string_view parser;
+  bool present;
 };
 
-// The release of one temporary list after a failed parse.
-class free_list_gen_class {
- public:
-  std::string list_name;  // the option's variable name; the list is <var>_list
-  bool string_list = false;
-
-  void generate_free_list(std::ostream &stream, unsigned indent) const;
-};
-
-// The dump of a single option.
-class file_save_gen_class {
- public:
-  std::string given_field;  // <var>_given
-  std::string opt_name;     // the long name, safe for a string literal
-  std::string arg;          // <var>_orig; empty for an option without argument
-  std::string values;       // the accepted-values array, or 0
-
-  void generate_file_save(std::ostream &stream, unsigned indent) const;
-};
-
+// The dump of a single option; `name` is the long name, safe for a string
+// literal.
+void write_file_save(LineText &out, std::string_view var, std::string_view name, bool has_arg,
+                     ValuesArray values);
 // The dump of a multiple option, one line per stored value.
-class file_save_multiple_gen_class {
- public:
-  bool has_arg = false;
-  std::string opt_name;  // the long name, safe for a string literal
-  std::string opt_var;
-  std::string values;  // the accepted-values array, or 0
-
-  void generate_file_save_multiple(std::ostream &stream, unsigned indent) const;
-};
+void write_file_save_multiple(LineText &out, std::string_view var, std::string_view name,
+                              bool has_arg, ValuesArray values);
