@@ -47,7 +47,6 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned in
       first_value = false;
     }
     write_enum_decl(out, var, constants);
-    out.flush_some();
   }
   out.finish();
 }
@@ -73,7 +72,6 @@ void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned in
     members.is_enum = opt->arg_type == ARG_ENUM;
     members.is_long_long = opt->arg_type == ARG_LONGLONG;
     write_option_members(out, members);
-    out.flush_some();
   }
   out.finish();
 }
@@ -97,7 +95,6 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned 
       out << blanks;
     first = false;
     write_given_field(out, var_of(*opt), long_name_comment(*opt), opt->multiple && opt->group_name);
-    out.flush_some();
   }
   out.finish();
   if (unamed_options)
@@ -139,7 +136,6 @@ void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, uns
                                              << "_values[];  /**< @brief Possible values for ";
     out.value(long_name_comment(*opt)) << ". */";
     out.end_line();
-    out.flush_some();
     any = true;
   }
   if (any)
@@ -167,7 +163,6 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned
     out << ", 0}; /*< Possible values for ";
     out.value(long_name_comment(*opt)) << ". */";
     out.end_line();
-    out.flush_some();
     any = true;
   }
   if (any)

@@ -1,43 +1,75 @@
 #include "gen/line_text.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cstring>
 #include <ostream>
 
+LineText::LineText(std::ostream &out, unsigned indent)
+    : out(out), indent(indent), storage(new char[CAPACITY]), pos(storage.get()),
+      limit(storage.get() + CAPACITY) {}
+
+LineText::~LineText() = default;
+
 LineText &LineText::operator<<(unsigned long number) {
+  start_text();
   char digits[24];
   const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
-  buffer.append(digits, static_cast<std::size_t>(end.ptr - digits));
+  put(digits, static_cast<std::size_t>(end.ptr - digits));
   return *this;
 }
 
 LineText &LineText::value(std::string_view text) {
+  start_text();
   const char *start = text.data();
   const char *end = start + text.size();
   if (indent != 0)
     while (const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start))) {
-      buffer.append(start, nl + 1);
+      put(start, static_cast<std::size_t>(nl + 1 - start));
       if (nl + 1 < end)
-        buffer.append(indent, ' ');
+        put_blanks(indent);
       start = nl + 1;
     }
-  buffer.append(start, end);
+  put(start, static_cast<std::size_t>(end - start));
   return *this;
 }
 
-void LineText::flush_all_but_blanks() {
-  const std::string::size_type last = buffer.find_last_not_of(' ');
-  const std::size_t size = last == std::string::npos ? 0 : last + 1;
-  out.write(buffer.data(), static_cast<std::streamsize>(size));
-  buffer.erase(0, size);
+void LineText::put_blanks(std::size_t count) {
+  while (count != 0) {
+    if (pos == limit)
+      flush();
+    const std::size_t n = std::min(count, static_cast<std::size_t>(limit - pos));
+    std::memset(pos, ' ', n);
+    pos += n;
+    count -= n;
+  }
+}
+
+void LineText::write_indentation() {
+  indent_due = false;
+  put_blanks(indent);
+}
+
+void LineText::put_large(const char *data, std::size_t size) {
+  flush();
+  if (size <= CAPACITY) {
+    std::memcpy(pos, data, size);
+    pos += size;
+  } else {
+    out.write(data, static_cast<std::streamsize>(size));
+  }
+}
+
+void LineText::flush() {
+  out.write(storage.get(), pos - storage.get());
+  pos = storage.get();
 }
 
 void LineText::finish() {
-  out.write(buffer.data(), static_cast<std::streamsize>(buffer.size()));
-  buffer.clear();
+  start_text();
+  flush();
 }
 
 void LineText::finish_trimmed() {
-  flush_all_but_blanks();
-  buffer.clear();
+  indent_due = false;
+  flush();
 }

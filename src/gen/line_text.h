@@ -6,58 +6,79 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 #include <iosfwd>
-#include <string>
+#include <memory>
 #include <string_view>
 
 class LineText {
  public:
   // Lines at `indent`: every line feed is followed by that many blanks.
-  LineText(std::ostream &out, unsigned indent) : out(out), indent(indent) {}
+  LineText(std::ostream &out, unsigned indent);
+  ~LineText();
   LineText(const LineText &) = delete;
   LineText &operator=(const LineText &) = delete;
 
   // Fixed text without line feeds, or a value that cannot hold one (an
   // identifier, a number, an escaped literal).
   LineText &operator<<(std::string_view text) {
-    buffer.append(text.data(), text.size());
+    start_text();
+    put(text.data(), text.size());
     return *this;
   }
   LineText &operator<<(char c) {
-    buffer += c;
+    start_text();
+    if (pos == limit)
+      flush();
+    *pos++ = c;
     return *this;
   }
   LineText &operator<<(unsigned long number);
   // A value from the description that may hold line feeds (a comment text).
   LineText &value(std::string_view text);
-  // Ends a line: its line feed and the indentation of the next one.
+  // Ends a line: its line feed; the indentation of the next line follows
+  // with the next text.
   LineText &end_line() {
-    buffer += '\n';
-    buffer.append(indent, ' ');
+    *this << '\n';
+    indent_due = true;
     return *this;
   }
-  // The blanks of the indentation alone.
+  // The indentation alone, as at the start of a line.
   LineText &blanks() {
-    buffer.append(indent, ' ');
+    indent_due = true;
     return *this;
   }
 
-  // Hands over what is buffered once it is large; blanks at its end are
-  // kept back, so that finish_trimmed can still drop them.
-  void flush_some() {
-    if (buffer.size() >= FLUSH_SIZE)
-      flush_all_but_blanks();
-  }
   // Hands over the rest.
   void finish();
-  // Hands over the rest without the blanks it ends with.
+  // Hands over the rest, without the indentation due after the last line
+  // feed.
   void finish_trimmed();
 
  private:
-  static constexpr std::size_t FLUSH_SIZE = 1 << 16;
-  void flush_all_but_blanks();
+  static constexpr std::size_t CAPACITY = 1 << 15;
+
+  void start_text() {
+    if (indent_due)
+      write_indentation();
+  }
+  void put(const char *data, std::size_t size) {
+    if (size > static_cast<std::size_t>(limit - pos)) {
+      put_large(data, size);
+      return;
+    }
+    std::memcpy(pos, data, size);
+    pos += size;
+  }
+  void put_blanks(std::size_t count);
+  void write_indentation();
+  void put_large(const char *data, std::size_t size);
+  void flush();
 
   std::ostream &out;
   unsigned indent;
-  std::string buffer;
+  bool indent_due = false;
+  std::unique_ptr<char[]> storage;
+  char *pos;
+  char *limit;
 };

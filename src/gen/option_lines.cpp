@@ -63,7 +63,6 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned in
   out.blanks();
   for (const auto &opt : quorrel_options) {
     write_clear_given(out, args_info_name, var_of(*opt), opt->multiple && opt->group_name);
-    out.flush_some();
   }
   write_counter_init(quorrel_groups, "group", out);
   write_counter_init(quorrel_modes, "mode", out);
@@ -110,7 +109,6 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned ind
       write_clear_arg(out, var, with_default, "arg", with_default ? std::string_view(value) : "NULL",
                       has_orig);
     }
-    out.flush_some();
   }
   out.finish_trimmed();
 }
@@ -174,7 +172,6 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
     if (opt.multiple)
       write_init_args_bounds(out, var, bound_constant(opt.multiple_min),
                              bound_constant(opt.multiple_max));
-    out.flush_some();
   }
   out.finish_trimmed();
 }
@@ -206,7 +203,6 @@ void CmdlineParserCreator::generate_free(std::ostream &stream, unsigned indent) 
   out.blanks();
   for (const auto &opt : quorrel_options) {
     write_free_option(out, *opt);
-    out.flush_some();
   }
   out.finish_trimmed();
 }
@@ -220,7 +216,6 @@ void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned ind
     if (!opt->multiple || opt->arg_type == ARG_NO)
       continue;
     write_free_list(out, var_of(*opt), opt->arg_type == ARG_STRING);
-    out.flush_some();
   }
   out.finish_trimmed();
 }
@@ -238,7 +233,6 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
       write_file_save_multiple(out, var_of(*opt), long_name, opt->arg_type != ARG_NO, values);
     else
       write_file_save(out, var_of(*opt), long_name, takes_argument(*opt), values);
-    out.flush_some();
   }
   out.finish_trimmed();
 }
