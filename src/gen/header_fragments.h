@@ -24,21 +24,40 @@ struct OptionMembers {
   bool is_long_long = false;  // with a stand-in for compilers without long long
 };
 
-// The members: the value (V_arg, or V_flag), the original text (V_orig),
-// the occurrence bounds of a multiple option, the help text (V_help), each
-// with its comment.
+// The members, each with its comment (DEFAULT only with a default; a * after
+// each type of a multiple option's members):
+//   TYPE V_arg;<tab>/**< @brief DESC (default='DEFAULT').  */
+//   char * V_orig;<tab>/**< @brief DESC original value given at command line.  */
+// for a flag only
+//   int V_flag;<tab>/**< @brief DESC (default=on).  */
+// an enum's value member is "enum enum_V V_arg;", a long long's is written
+// twice, its default unquoted,
+//   #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
+//   long long int V_arg;<tab>/**< @brief DESC (default=DEFAULT).  */
+//   #else
+//   long V_arg;<tab>/**< @brief DESC (default=DEFAULT).  */
+//   #endif
+// an option without argument has neither; then for a multiple option
+//   unsigned int V_min; /**< @brief DESC's minimum occurreces */
+//   unsigned int V_max; /**< @brief DESC's maximum occurreces */
+// and for every option
+//   const char *V_help; /**< @brief DESC help description.  */
 void write_option_members(LineText &out, const OptionMembers &option);
 
 // The given counter of one option, and, for a multiple option in a group,
-// the member that tells whether it was updated (indented by two blanks).
+// the member that tells whether it was updated:
+//   unsigned int V_given ;<tab>/**< @brief Whether LONG was given.  */
+//     int V_group ; /**< @brief Whether LONG's was updated.  */
 void write_given_field(LineText &out, std::string_view var, std::string_view long_name,
                        bool group_update);
 
-// The enumeration type of one enum option, on one line; `constants` is
-// ", a = 0, b", one item per value.
+// The enumeration type of one enum option, on one line; CONSTANTS is
+// ", V_arg_a = 0, V_arg_b", one item per value:
+//   enum enum_V { V__NULL = -1CONSTANTS };
 void write_enum_decl(LineText &out, std::string_view var, std::string_view constants);
 
-// The counter member of one group or mode; kind is "group" or "mode".
+// The counter member of one group or mode; KIND is "group" or "mode":
+//   int NAME_KIND_counter; /**< @brief Counter for KIND NAME */
 void write_group_counter(LineText &out, std::string_view name, std::string_view kind);
 
 // The enumeration constant that stands for one accepted value of an enum

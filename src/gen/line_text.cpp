@@ -44,11 +44,6 @@ void LineText::put_blanks(std::size_t count) {
   }
 }
 
-void LineText::write_indentation() {
-  indent_due = false;
-  put_blanks(indent);
-}
-
 void LineText::put_large(const char *data, std::size_t size) {
   flush();
   if (size <= CAPACITY) {

@@ -59,8 +59,16 @@ class LineText {
   static constexpr std::size_t CAPACITY = 1 << 15;
 
   void start_text() {
-    if (indent_due)
-      write_indentation();
+    if (!indent_due)
+      return;
+    indent_due = false;
+    if (indent <= static_cast<std::size_t>(limit - pos)) {
+      for (unsigned i = 0; i < indent; ++i)
+        pos[i] = ' ';
+      pos += indent;
+    } else {
+      put_blanks(indent);
+    }
   }
   void put(const char *data, std::size_t size) {
     if (size > static_cast<std::size_t>(limit - pos)) {
@@ -71,7 +79,6 @@ class LineText {
     pos += size;
   }
   void put_blanks(std::size_t count);
-  void write_indentation();
   void put_large(const char *data, std::size_t size);
   void flush();
 

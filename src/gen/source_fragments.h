@@ -45,14 +45,21 @@ void write_init_args_info(LineText &out, std::string_view help_strings, std::str
 void write_init_args_bounds(LineText &out, std::string_view var, std::string_view min,
                             std::string_view max);
 
-// The release of a single option's value (a string) and original text.
+// The release of a single option's value (a string) and original text:
+//   free_string_field (&(S->V_arg));      for a string
+//   free_string_field (&(S->V_orig));
 void write_free_string(LineText &out, std::string_view structure, std::string_view var,
                        bool string_type);
-// The release of a multiple option's arrays.
+// The release of a multiple option's arrays:
+//   free_multiple_string_field (S->V_given, &(S->V_arg), &(S->V_orig));
+// or, for other types,
+//   free_multiple_field (S->V_given, (void *)(S->V_arg), &(S->V_orig));
+//   S->V_arg = 0;
 void write_free_multiple(LineText &out, std::string_view structure, std::string_view var,
                          bool string_type);
 
-// The release of one temporary list, <var>_list, after a failed parse.
+// The release of one temporary list after a failed parse:
+//   free_list (V_list, 1 );     0 for a list of other than strings
 void write_free_list(LineText &out, std::string_view var, bool string_list);
 
 // The accepted-values array an option's dump passes: <parser>_<var>_values,
@@ -62,10 +69,17 @@ struct ValuesArray {
   bool present;
 };
 
-// The dump of a single option; `name` is the long name, safe for a string
-// literal.
+// The dump of a single option; NAME is the long name, safe for a string
+// literal:
+//   if (args_info->V_given
+//       && write_into_file(outfile, "NAME", args_info->V_orig, VALUES, 0))
+//     return 1;
+// and 0, 0, 0 as the last arguments for an option without argument.
 void write_file_save(LineText &out, std::string_view var, std::string_view name, bool has_arg,
                      ValuesArray values);
-// The dump of a multiple option, one line per stored value.
+// The dump of a multiple option, one line per stored value:
+//   if (write_multiple_into_file(outfile, args_info->V_given, "NAME", args_info->V_orig, VALUES))
+//     return 1;
+// and 0, 0 as the last arguments for an option without argument.
 void write_file_save_multiple(LineText &out, std::string_view var, std::string_view name,
                               bool has_arg, ValuesArray values);

@@ -1,1 +1,0 @@
-int $(name)_$(kind)_counter; /**< @brief Counter for $(kind) $(name) */
