@@ -4,9 +4,9 @@
 #include <charconv>
 #include <ostream>
 
-LineText::LineText(std::ostream &out, unsigned indent)
-    : out(out), indent(indent), storage(new char[CAPACITY]), pos(storage.get()),
-      limit(storage.get() + CAPACITY) {}
+LineText::LineText(std::ostream &out, unsigned indent, std::size_t capacity)
+    : out(out), indent(indent), capacity(capacity), storage(new char[capacity]), pos(storage.get()),
+      limit(storage.get() + capacity) {}
 
 LineText::~LineText() = default;
 
@@ -46,7 +46,7 @@ void LineText::put_blanks(std::size_t count) {
 
 void LineText::put_large(const char *data, std::size_t size) {
   flush();
-  if (size <= CAPACITY) {
+  if (size <= capacity) {
     std::memcpy(pos, data, size);
     pos += size;
   } else {

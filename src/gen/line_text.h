@@ -13,8 +13,12 @@
 
 class LineText {
  public:
-  // Lines at `indent`: every line feed is followed by that many blanks.
-  LineText(std::ostream &out, unsigned indent);
+  // Lines at `indent`: every line feed is followed by that many blanks. A
+  // section over all options wants the default buffer, a single fragment a
+  // small one.
+  static constexpr std::size_t SECTION_BUFFER = 1 << 15;
+  static constexpr std::size_t FRAGMENT_BUFFER = 512;
+  LineText(std::ostream &out, unsigned indent, std::size_t capacity = SECTION_BUFFER);
   ~LineText();
   LineText(const LineText &) = delete;
   LineText &operator=(const LineText &) = delete;
@@ -56,8 +60,6 @@ class LineText {
   void finish_trimmed();
 
  private:
-  static constexpr std::size_t CAPACITY = 1 << 15;
-
   void start_text() {
     if (!indent_due)
       return;
@@ -85,6 +87,7 @@ class LineText {
   std::ostream &out;
   unsigned indent;
   bool indent_due = false;
+  std::size_t capacity;
   std::unique_ptr<char[]> storage;
   char *pos;
   char *limit;

@@ -193,7 +193,7 @@ void write_free_option(LineText &out, const quorrel_option &opt) {
 
 void CmdlineParserCreator::free_option(const quorrel_option &opt, std::ostream &stream,
                                        unsigned indent) {
-  LineText out(stream, indent);
+  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   write_free_option(out, opt);
   out.finish();
 }

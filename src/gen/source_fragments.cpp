@@ -10,7 +10,7 @@ void write_clear_given(LineText &out, std::string_view structure, std::string_vi
 }
 
 void clear_given_gen_class::generate_clear_given(std::ostream &stream, unsigned indent) const {
-  LineText out(stream, indent);
+  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   write_clear_given(out, struct_name, var_name, group);
   out.finish();
 }

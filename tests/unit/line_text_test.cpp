@@ -23,9 +23,10 @@ std::string rendered(const std::string &value, unsigned indent, int times) {
   return out.str();
 }
 
-std::string composed(const std::string &value, unsigned indent, int times, bool trimmed) {
+std::string composed(const std::string &value, unsigned indent, int times, bool trimmed,
+                     std::size_t buffer) {
   std::ostringstream out;
-  LineText lines(out, indent);
+  LineText lines(out, indent, buffer);
   for (int i = 0; i < times; ++i) {
     lines << "int a_";
     lines.value(value) << ";\t/**< @brief ";
@@ -51,17 +52,20 @@ TEST(LineText, WritesWhatTheTemplateWrites) {
         if (value.size() > 100 && times > 3)
           continue;  // many short pieces fill the buffer; one long one spans it
         const std::string expected = rendered(value, indent, times);
-        EXPECT_EQ(composed(value, indent, times, false), expected)
-            << value.substr(0, 20) << " indent " << indent << " times " << times;
-        // Trimmed, the indentation after the last line feed is left out.
-        EXPECT_EQ(composed(value, indent, times, true), expected.substr(0, expected.size() - indent))
-            << value.substr(0, 20) << " indent " << indent << " times " << times;
+        for (std::size_t buffer : {LineText::FRAGMENT_BUFFER, LineText::SECTION_BUFFER}) {
+          EXPECT_EQ(composed(value, indent, times, false, buffer), expected)
+              << value.substr(0, 20) << " indent " << indent << " times " << times;
+          // Trimmed, the indentation after the last line feed is left out.
+          EXPECT_EQ(composed(value, indent, times, true, buffer),
+                    expected.substr(0, expected.size() - indent))
+              << value.substr(0, 20) << " indent " << indent << " times " << times;
+        }
       }
 }
 
 TEST(LineText, AnEmptyTrimmedSectionWritesNothing) {
   std::ostringstream out;
-  LineText lines(out, 4);
+  LineText lines(out, 4, LineText::FRAGMENT_BUFFER);
   lines.blanks();
   lines.finish_trimmed();
   EXPECT_EQ(out.str(), "");
