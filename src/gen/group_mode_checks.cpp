@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "gen/case_facts.h"
 #include "gen/check_fragments.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/mode_option_map.h"
@@ -20,9 +21,16 @@ namespace {
 
 // How messages name an option: '--long' ('-s'), or '--long' alone.
 std::string option_description(const quorrel_option &opt) {
-  std::string text = "'--" + *opt.long_name + "'";
-  if (opt.short_name)
-    text += std::string(" ('-") + opt.short_name + "')";
+  std::string text;
+  text.reserve(opt.long_name->size() + 12);
+  text += "'--";
+  text += *opt.long_name;
+  text += '\'';
+  if (opt.short_name) {
+    text += " ('-";
+    text += opt.short_name;
+    text += "')";
+  }
   return text;
 }
 
@@ -138,30 +146,40 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsign
   // Every option check stands apart, one empty line before the next; the
   // required groups follow after one more.
   bool written = false;
+  const std::string blanks(indent, ' ');
   required_option_gen_class check;
   check.program_name = "prog_name";
   auto write_check = [&] {
     if (written)
       stream << '\n';
-    stream << std::string(indent, ' ');
+    stream << blanks;
     check.generate_required_option(stream, indent);
     stream << '\n';
     written = true;
   };
+  std::string description, scratch, last_mode;
   for (const auto &opt : quorrel_options) {
     if (!opt->required && !opt->multiple)
       continue;
-    check.mode_condition = mode_condition(*opt);
+    // Options of one mode come in runs: the condition is made once per run.
+    if (!opt->mode_name) {
+      check.mode_condition.clear();
+      last_mode.clear();
+    } else if (check.mode_condition.empty() || *opt->mode_name != last_mode) {
+      last_mode = *opt->mode_name;
+      check.mode_condition = mode_condition(*opt);
+    }
     check.option_var_name = *opt->var_name;
+    description = option_description(*opt);
     if (opt->required) {
       check.check_range = false;
-      check.option_descr = c_format_safe(option_description(*opt));
+      check.option_descr = format_safe(description, scratch);
       write_check();
     }
     if (opt->multiple) {
       // The description is an argument of the message here, not its format.
       check.check_range = true;
-      check.option_descr = c_string_safe(option_description(*opt));
+      check.option_descr = literal_safe(description, scratch);
       write_check();
     }
   }
@@ -172,16 +190,18 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsign
 }
 
 void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream, unsigned indent) {
+  const std::string blanks(indent, ' ');
   dependant_option_gen_class check;
   check.program_name = "prog_name";
+  std::string scratch;
   for (const auto &opt : quorrel_options) {
     if (!opt->dependon)
       continue;
     check.option_var_name = *opt->var_name;
-    check.option_descr = c_format_safe(option_description(*opt));
+    check.option_descr = format_safe(option_description(*opt), scratch);
     check.dep_var_name = canonize_name(*opt->dependon);
-    check.dep_long_name = c_format_safe(*opt->dependon);
-    stream << std::string(indent, ' ');
+    check.dep_long_name = format_safe(*opt->dependon, scratch);
+    stream << blanks;
     check.generate_dependant_option(stream, indent);
     stream << '\n';
   }

@@ -11,22 +11,25 @@
 // letter, or one link of the if / else-if chain inside `case 0`.
 class generic_option_gen_class {
  public:
-  std::string type_constant;       // ARG_STRING, ...
-  std::string default_text;        // the quoted default, or 0
-  std::string final_instructions;  // run after the update, e.g. free and return
-  std::string else_prefix;         // "else " after the first long-only link
-  std::string group_or_mode;       // canonical group or mode name
-  bool has_short_option = false;   // a case of its own, not a link in case 0
-  std::string long_option;
+  // The texts are referred to, not copied: they must outlive the rendering.
+  const std::string *type_constant = nullptr;       // ARG_STRING, ...
+  const std::string *default_text = nullptr;        // the quoted default, or 0
+  const std::string *final_instructions = nullptr;  // run after the update, e.g. free and return
+  const std::string *else_prefix = nullptr;         // "else " after the first long-only link
+  const std::string *group_or_mode = nullptr;       // canonical group or mode name
+  bool has_short_option = false;  // a case of its own, not a link in case 0
+  const std::string *long_option = nullptr;
   bool multiple = false;
-  std::string option_comment;
+  const std::string *option_comment = nullptr;
   bool in_group = false;
   bool in_mode = false;
   bool has_arg = false;  // any type but ARG_NO (flags included)
-  std::string option_var_name;
-  std::string possible_values;  // the values array, or 0
-  std::string short_option;     // the letter, or - when there is none
+  const std::string *option_var_name = nullptr;
+  const std::string *possible_values = nullptr;  // the values array, or 0
+  const std::string *short_option = nullptr;     // the letter, or - when there is none
 
+  // Every text must be set; the rendering is kept for the next option of
+  // the same kind.
   void generate_generic_option(std::ostream &stream, unsigned indent) const;
 };
 

@@ -8,7 +8,9 @@
 #include <sstream>
 #include <string>
 
+#include "gen/case_facts.h"
 #include "gen/cmdline_parser_creator.h"
+#include "gen/fragment_cache.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/option_case_fragments.h"
@@ -30,23 +32,38 @@ void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &stream,
 }
 
 void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent, bool has_short_option) {
+  static const std::string empty, zero("0"), dash("-"), else_word("else ");
+  static const std::string help_comment("Print help and exit"),
+      full_help_comment("Print help, including hidden options, and exit"),
+      detailed_help_comment("Print help, including all details and hidden options, and exit"),
+      version_comment("Print version and exit");
   const std::string &parser = c_source_gen_class::parser_name;
   const std::string blanks(indent, ' ');
   // Without automatic handling the parse records the request and returns,
   // with argv put in order first by the included getopt, releasing the
-  // values collected so far for multiple options.
-  std::ostringstream lists;
-  generate_list_free(lists, 0);
-  const std::string record_and_return =
-      lists.str() +
-      std::string(c_source_gen_class::include_getopt ? "custom_getopt_settle ();\n" : "") + parser +
-      "_free (&local_args_info);\nreturn 0;";
+  // values collected so far for multiple options. Made when first needed.
+  std::string record_and_return;
+  auto recorded_return = [&]() -> const std::string & {
+    if (record_and_return.empty()) {
+      std::ostringstream lists;
+      generate_list_free(lists, 0);
+      record_and_return = lists.str() +
+                          std::string(c_source_gen_class::include_getopt ? "custom_getopt_settle ();\n" : "") +
+                          parser + "_free (&local_args_info);\nreturn 0;";
+    }
+    return record_and_return;
+  };
 
   handle_question_mark = true;
   bool first = true;          // no ordinary long-only option written yet
   bool at_line_start = true;  // the next fragment needs its indentation
   generic_option_gen_class option;
   option.has_short_option = has_short_option;
+  option.else_prefix = &empty;
+  // Per option texts, kept here while its case is written.
+  std::string comment_scratch, long_scratch, default_scratch, values_array, default_text, letter;
+  // Options of one group or mode come in runs: the last canonical name is kept.
+  std::string last_group, group_var;
 
   for (const auto &entry : quorrel_options) {
     if (!entry)
@@ -62,16 +79,16 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     if (at_line_start)
       stream << blanks;
 
-    const std::string long_name = opt.long_name.value_or("");
-    const std::string letter = opt.short_name ? std::string(1, opt.short_name) : "";
-    option.option_comment = c_comment_safe(opt.description.value_or(""));
-    option.long_option = c_string_safe(long_name);
-    option.short_option = opt.short_name ? letter : "-";
-    option.option_var_name = var_of(opt);
-    option.final_instructions.clear();
+    const std::string &long_name = opt.long_name ? *opt.long_name : empty;
+    letter.assign(opt.short_name ? 1 : 0, opt.short_name);
+    option.option_comment = &comment_safe(opt.description ? *opt.description : empty, comment_scratch);
+    option.long_option = &literal_safe(long_name, long_scratch);
+    option.short_option = opt.short_name ? &letter : &dash;
+    option.option_var_name = &var_of(opt);
+    option.final_instructions = &empty;
 
     const bool is_help = is_help_option(opt);
-    const bool is_version = is_version_option(opt);
+    const bool is_version = !is_help && is_version_option(opt);
     if (is_help) {
       if (!no_handle_help) {
         handle_help_gen_class help;
@@ -84,13 +101,13 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         at_line_start = true;
         continue;
       }
-      option.final_instructions = record_and_return;
+      option.final_instructions = &recorded_return();
       if (long_name == "full-help")
-        option.option_comment = "Print help, including hidden options, and exit";
+        option.option_comment = &full_help_comment;
       else if (long_name == "detailed-help")
-        option.option_comment = "Print help, including all details and hidden options, and exit";
+        option.option_comment = &detailed_help_comment;
       else
-        option.option_comment = "Print help and exit";
+        option.option_comment = &help_comment;
     } else if (is_version) {
       if (!no_handle_version) {
         handle_version_gen_class version;
@@ -101,20 +118,36 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         at_line_start = true;
         continue;
       }
-      option.final_instructions = record_and_return;
-      option.option_comment = "Print version and exit";
+      option.final_instructions = &recorded_return();
+      option.option_comment = &version_comment;
     }
 
-    option.possible_values = values_array_name(parser, opt);
-    option.default_text =
-        opt.has_default && opt.default_value ? "\"" + c_string_safe(*opt.default_value) + "\"" : "0";
-    option.type_constant = type_constant_of(opt);
+    if (opt.accepted_values) {
+      values_array = values_array_name(parser, opt);
+      option.possible_values = &values_array;
+    } else {
+      option.possible_values = &zero;
+    }
+    if (opt.has_default && opt.default_value) {
+      default_text.assign(1, '"');
+      default_text += literal_safe(*opt.default_value, default_scratch);
+      default_text += '"';
+      option.default_text = &default_text;
+    } else {
+      option.default_text = &zero;
+    }
+    option.type_constant = &type_constant_text(opt);
     option.in_group = opt.group_name.has_value();
-    if (option.in_group)
-      option.group_or_mode = canonize_name(*opt.group_name);
     option.in_mode = opt.mode_name.has_value();
-    if (option.in_mode)
-      option.group_or_mode = canonize_name(*opt.mode_name);
+    option.group_or_mode = &empty;
+    if (option.in_group || option.in_mode) {
+      const std::string &name = option.in_mode ? *opt.mode_name : *opt.group_name;
+      if (group_var.empty() || name != last_group) {
+        last_group = name;
+        group_var = canonize_name(name);
+      }
+      option.group_or_mode = &group_var;
+    }
     option.has_arg = opt.arg_type != ARG_NO;
     option.multiple = opt.multiple;
 
@@ -124,7 +157,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     } else {
       at_line_start = false;
       if (first)
-        option.else_prefix = "else ";
+        option.else_prefix = &else_word;
       first = false;
     }
   }
@@ -138,12 +171,14 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
 }
 
 bool CmdlineParserCreator::is_help_option(const quorrel_option &opt) const {
-  const std::string long_name = opt.long_name.value_or("");
-  return !no_help && (long_name == "help" || long_name == "full-help" || long_name == "detailed-help");
+  if (no_help || !opt.long_name)
+    return false;
+  const std::string &long_name = *opt.long_name;
+  return long_name == "help" || long_name == "full-help" || long_name == "detailed-help";
 }
 
 bool CmdlineParserCreator::is_version_option(const quorrel_option &opt) const {
-  return !no_version && opt.long_name.value_or("") == "version";
+  return !no_version && opt.long_name && *opt.long_name == "version";
 }
 
 bool CmdlineParserCreator::calls_update_arg() const {
@@ -167,15 +202,21 @@ void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) 
 // One row per option, each on its own line at the indentation; the table's
 // terminating row is fixed text of the source.
 void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned indent) {
-  static const CompiledTemplate row("long_option", "{ \"$(long_name)\",$t$(has_arg), NULL, $(val) },");
+  static FragmentCache row("long_option", "{ \"$(long_name)\",$t$(has_arg), NULL, $(val) },");
+  static const std::string empty, no("0"), required("1"), optional("2");
   const std::string blanks(indent, ' ');
+  std::string scratch, val;
   for (const auto &opt : quorrel_options) {
-    const std::string long_name = c_string_safe(opt->long_name.value_or(""));
-    const std::string has_arg = !takes_argument(*opt) ? "0" : opt->arg_optional ? "2" : "1";
-    const std::string val = opt->short_name ? std::string("'") + opt->short_name + "'" : "0";
+    const std::string &long_name = literal_safe(opt->long_name ? *opt->long_name : empty, scratch);
+    const std::string &has_arg = !takes_argument(*opt) ? no : opt->arg_optional ? optional : required;
+    if (opt->short_name) {
+      const char letter[] = {'\'', opt->short_name, '\''};
+      val.assign(letter, 3);
+    } else {
+      val.assign(no);
+    }
     stream << blanks;
-    row.render(TemplateBindings().var("long_name", long_name).var("has_arg", has_arg).var("val", val),
-               stream, indent);
+    row.render({{"long_name", &long_name}, {"has_arg", &has_arg}, {"val", &val}}, {}, stream, indent);
     stream << '\n';
   }
 }

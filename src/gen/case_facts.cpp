@@ -1,0 +1,66 @@
+#include "gen/case_facts.h"
+
+#include <cstring>
+
+#include "gen/option_facts.h"
+#include "gen/safe_text.h"
+#include "model/argsdef.h"
+
+namespace {
+
+// Printable ASCII without the characters the escapers look at.
+struct PlainBytes {
+  bool literal[256] = {};
+  bool format[256] = {};
+  PlainBytes() {
+    for (int c = 0x20; c <= 0x7e; ++c)
+      literal[c] = format[c] = c != '\\' && c != '"' && c != '?';
+    format[static_cast<unsigned char>('%')] = false;
+  }
+};
+
+bool plain(const std::string &text, bool format) {
+  static const PlainBytes bytes;
+  const bool *table = format ? bytes.format : bytes.literal;
+  for (const char c : text)
+    if (!table[static_cast<unsigned char>(c)])
+      return false;
+  return true;
+}
+
+}  // namespace
+
+const std::string &literal_safe(const std::string &text, std::string &scratch) {
+  if (plain(text, false))
+    return text;
+  scratch = c_string_safe(text);
+  return scratch;
+}
+
+const std::string &format_safe(const std::string &text, std::string &scratch) {
+  if (plain(text, true))
+    return text;
+  scratch = c_format_safe(text);
+  return scratch;
+}
+
+const std::string &comment_safe(const std::string &text, std::string &scratch) {
+  const char *data = text.data();
+  const std::size_t size = text.size();
+  if (!std::memchr(data, '*', size) && !std::memchr(data, '/', size) && !std::memchr(data, '?', size))
+    return text;
+  scratch = c_comment_safe(text);
+  return scratch;
+}
+
+const std::string &type_constant_text(const quorrel_option &opt) {
+  static const std::string *const texts = [] {
+    static std::string made[ARG_TYPE_COUNT];
+    for (int type = 0; type < ARG_TYPE_COUNT; ++type)
+      if (arg_type_constants[type])
+        made[type] = arg_type_constants[type];
+    return made;
+  }();
+  type_constant_of(opt);  // checks the type
+  return texts[opt.arg_type];
+}

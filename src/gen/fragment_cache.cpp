@@ -1,0 +1,120 @@
+#include "gen/fragment_cache.h"
+
+#include <cstring>
+#include <ostream>
+#include <sstream>
+#include <streambuf>
+
+namespace {
+
+// The marker of value `i`: the engine writes it as it stands, with the
+// indentation of the value's later lines after its line feed.
+const char MARK = '\x01', MARK_END = '\x02';
+
+std::string marker(std::size_t i) {
+  return std::string{MARK, static_cast<char>('A' + i), '\n', MARK_END};
+}
+
+}  // namespace
+
+void FragmentCache::render_plain(std::initializer_list<Var> vars, std::initializer_list<Flag> flags,
+                                 std::ostream &out, unsigned indent) const {
+  TemplateBindings bindings;
+  for (const Var &var : vars)
+    bindings.var(var.name, *var.value);
+  for (const Flag &flag : flags)
+    bindings.flag(flag.name, flag.value);
+  tpl.render(bindings, out, indent);
+}
+
+const FragmentCache::Shape &FragmentCache::shape_for(std::initializer_list<Var> vars,
+                                                     std::initializer_list<Flag> flags,
+                                                     unsigned long long key, unsigned indent) {
+  if (last < shapes.size() && shapes[last].flags == key && shapes[last].indent == indent)
+    return shapes[last];
+  for (std::size_t i = 0; i < shapes.size(); ++i)
+    if (shapes[i].flags == key && shapes[i].indent == indent) {
+      last = i;
+      return shapes[i];
+    }
+
+  std::vector<std::string> markers;
+  for (std::size_t i = 0; i < vars.size(); ++i)
+    markers.push_back(marker(i));
+  std::ostringstream rendered;
+  TemplateBindings bindings;
+  for (std::size_t i = 0; i < vars.size(); ++i)
+    bindings.var((vars.begin() + i)->name, markers[i]);
+  for (const Flag &flag : flags)
+    bindings.flag(flag.name, flag.value);
+  tpl.render(bindings, rendered, indent);
+
+  Shape shape{key, indent, true, std::string(), {}};
+  const std::string all = rendered.str();
+  std::size_t from = 0;
+  while (shape.cut) {
+    const std::size_t at = all.find(MARK, from);
+    Piece piece{shape.text.size(), (at == std::string::npos ? all.size() : at) - from, -1, 0};
+    shape.text.append(all, from, piece.size);
+    if (at == std::string::npos) {
+      shape.pieces.push_back(piece);
+      break;
+    }
+    // MARK, the letter, a line feed, blanks, MARK_END.
+    std::size_t end = at + 3;
+    while (end < all.size() && all[end] == ' ')
+      ++end;
+    const int var = at + 1 < all.size() ? all[at + 1] - 'A' : -1;
+    if (end >= all.size() || all[end] != MARK_END || all[at + 2] != '\n' || var < 0 ||
+        static_cast<std::size_t>(var) >= markers.size()) {
+      shape.cut = false;
+      break;
+    }
+    piece.var = var;
+    piece.indent = static_cast<unsigned>(end - (at + 3));
+    shape.pieces.push_back(piece);
+    from = end + 1;
+  }
+  shapes.push_back(std::move(shape));
+  last = shapes.size() - 1;
+  return shapes.back();
+}
+
+void FragmentCache::render(std::initializer_list<Var> vars, std::initializer_list<Flag> flags,
+                           std::ostream &out, unsigned indent) {
+  if (vars.size() > 26 || flags.size() > 64) {
+    render_plain(vars, flags, out, indent);
+    return;
+  }
+  unsigned long long key = 0;
+  unsigned bit = 0;
+  for (const Flag &flag : flags)
+    key |= static_cast<unsigned long long>(flag.value) << bit++;
+  const Shape &shape = shape_for(vars, flags, key, indent);
+  if (!shape.cut) {
+    render_plain(vars, flags, out, indent);
+    return;
+  }
+  std::streambuf *buffer = out.rdbuf();
+  if (!buffer) {
+    out.setstate(std::ios_base::badbit);
+    return;
+  }
+  const char *text = shape.text.data();
+  for (const Piece &piece : shape.pieces) {
+    if (piece.size &&
+        buffer->sputn(text + piece.offset, static_cast<std::streamsize>(piece.size)) !=
+            static_cast<std::streamsize>(piece.size))
+      out.setstate(std::ios_base::badbit);
+    if (piece.var >= 0) {
+      const std::string &value = *(vars.begin() + piece.var)->value;
+      if (piece.indent == 0 || !std::memchr(value.data(), '\n', value.size())) {
+        if (!value.empty() && buffer->sputn(value.data(), static_cast<std::streamsize>(value.size())) !=
+                                  static_cast<std::streamsize>(value.size()))
+          out.setstate(std::ios_base::badbit);
+      } else {
+        generate_string(value, out, piece.indent);
+      }
+    }
+  }
+}
