@@ -44,6 +44,7 @@ std::string mode_condition(const quorrel_option &opt) {
 // required groups.
 void write_group_checks(std::ostream &stream, unsigned indent, const char *condition,
                         const char *program_name, bool only_required) {
+  const std::string blanks(indent, ' ');
   group_option_gen_class check;
   check.condition = condition;
   check.program_name = program_name;
@@ -53,9 +54,9 @@ void write_group_checks(std::ostream &stream, unsigned indent, const char *condi
     check.group_label = c_format_safe(entry.first);
     check.group_var_name = canonize_name(entry.first);
     check.how_many = entry.second.required ? "One" : "At most one";
-    stream << std::string(indent, ' ');
+    put_text(stream, blanks);
     check.generate_group_option(stream, indent);
-    stream << '\n';
+    put_text(stream, "\n", 1);
   }
 }
 
@@ -72,18 +73,26 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
   // would otherwise stand unused in the generated file.
   std::map<std::string, std::string> bodies;
   std::set<std::string> resettable;
+  clear_given_gen_class given;
+  given.struct_name = "args_info";
+  std::ostringstream lines;
+  // Members of one group come in runs: the body of the last one is kept.
+  const std::string *last_group = nullptr;
+  std::string *body = nullptr;
   for (const auto &opt : quorrel_options) {
     if (!opt->group_name)
       continue;
+    if (!last_group || *last_group != *opt->group_name) {
+      last_group = &*opt->group_name;
+      body = &bodies[*last_group];
+    }
     if (!opt->multiple)
       resettable.insert(*opt->group_name);
     // The member's given reset as clear_given writes it, then its release
     // lines as <parser>_release writes them.
-    clear_given_gen_class given;
-    given.struct_name = "args_info";
     given.var_name = *opt->var_name;
     given.group = opt->multiple;
-    std::ostringstream lines;
+    lines.str(std::string());
     // A multiple member's release frees as many values as its count says,
     // so it runs before the count is cleared.
     if (opt->multiple)
@@ -91,10 +100,9 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
     given.generate_clear_given(lines, 0);
     if (!opt->multiple)
       free_option(*opt, lines, 0);
-    std::string &body = bodies[*opt->group_name];
-    body += lines.str();
-    if (body.back() != '\n')
-      body += '\n';
+    *body += lines.str();
+    if (body->back() != '\n')
+      *body += '\n';
   }
 
   reset_group_gen_class reset;
@@ -113,6 +121,7 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
   if (quorrel_modes.size() < 2)
     return;
   const ModeOptionMap &modes = getModeOptionMap();
+  const std::string blanks(indent, ' ');
   check_modes_gen_class check;
   bool written = false;
   for (auto first = modes.begin(); first != modes.end(); ++first) {
@@ -133,10 +142,10 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
       }
       // One empty line sets the mode checks apart from the code before them.
       if (!written)
-        stream << '\n';
-      stream << std::string(indent, ' ');
+        put_text(stream, "\n", 1);
+      put_text(stream, blanks);
       check.generate_check_modes(stream, indent);
-      stream << '\n';
+      put_text(stream, "\n", 1);
       written = true;
     }
   }
@@ -151,10 +160,10 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsign
   check.program_name = "prog_name";
   auto write_check = [&] {
     if (written)
-      stream << '\n';
-    stream << blanks;
+      put_text(stream, "\n", 1);
+    put_text(stream, blanks);
     check.generate_required_option(stream, indent);
-    stream << '\n';
+    put_text(stream, "\n", 1);
     written = true;
   };
   std::string description, scratch, last_mode;
@@ -185,7 +194,7 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsign
   }
   if (written && std::any_of(quorrel_groups.begin(), quorrel_groups.end(),
                              [](const auto &entry) { return entry.second.required; }))
-    stream << '\n';
+    put_text(stream, "\n", 1);
   write_group_checks(stream, indent, "== 0", "prog_name", true);
 }
 
@@ -201,8 +210,8 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream, un
     check.option_descr = format_safe(option_description(*opt), scratch);
     check.dep_var_name = canonize_name(*opt->dependon);
     check.dep_long_name = format_safe(*opt->dependon, scratch);
-    stream << blanks;
+    put_text(stream, blanks);
     check.generate_dependant_option(stream, indent);
-    stream << '\n';
+    put_text(stream, "\n", 1);
   }
 }

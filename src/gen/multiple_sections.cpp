@@ -8,6 +8,7 @@
 #include <sstream>
 #include <string>
 
+#include "gen/case_facts.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/default_constant.h"
 #include "gen/option_facts.h"
@@ -38,18 +39,20 @@ std::string default_text(const quorrel_option &opt) {
 }  // namespace
 
 void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned indent) {
+  const std::string blanks(indent, ' ');
   multiple_opt_list_gen_class list;
   for (const auto &opt : quorrel_options) {
     if (!has_list(*opt))
       continue;
     list.option_var_name = var_of(*opt);
-    stream << std::string(indent, ' ');
+    put_text(stream, blanks);
     list.generate_multiple_opt_list(stream, indent);
-    stream << '\n';
+    put_text(stream, "\n", 1);
   }
 }
 
 void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, unsigned indent) {
+  const std::string blanks(indent, ' ');
   multiple_fill_array_gen_class fill;
   for (const auto &opt : quorrel_options) {
     if (!has_list(*opt))
@@ -61,9 +64,9 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, un
     fill.has_default = has_default(*opt);
     fill.option_var_name = var_of(*opt);
     fill.value_member = arg_types_names[opt->arg_type];
-    stream << std::string(indent, ' ');
+    put_text(stream, blanks);
     fill.generate_multiple_fill_array(stream, indent);
-    stream << '\n';
+    put_text(stream, "\n", 1);
   }
 }
 
@@ -72,17 +75,29 @@ void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream, 
     return;
   // The counts move after the arrays: the move reads the earlier count.
   // Each fragment leaves the indentation after its last line feed for the
-  // next one; none is left after the last.
-  std::ostringstream lines;
-  lines << '\n' << std::string(indent, ' ');
+  // next one; none is left after the last, which is written apart for that.
+  const std::string blanks(indent, ' ');
+  const quorrel_option *last = nullptr;
+  for (const auto &opt : quorrel_options)
+    if (opt->multiple)
+      last = opt.get();
+  put_text(stream, "\n", 1);
+  if (!last)
+    return;
+  put_text(stream, blanks);
   update_given_gen_class update;
   for (const auto &opt : quorrel_options) {
     if (!opt->multiple)
       continue;
     update.option_var_name = var_of(*opt);
+    if (opt.get() != last) {
+      update.generate_update_given(stream, indent);
+      continue;
+    }
+    std::ostringstream lines;
     update.generate_update_given(lines, indent);
+    std::string text = lines.str();
+    text.erase(text.find_last_not_of(' ') + 1);
+    stream << text;
   }
-  std::string text = lines.str();
-  text.erase(text.find_last_not_of(' ') + 1);
-  stream << text;
 }

@@ -77,7 +77,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     // A short-letter case ends with a line break, and so do the help and
     // version fragments; an ordinary long-only link ends indented already.
     if (at_line_start)
-      stream << blanks;
+      put_text(stream, blanks);
 
     const std::string &long_name = opt.long_name ? *opt.long_name : empty;
     letter.assign(opt.short_name ? 1 : 0, opt.short_name);
@@ -97,7 +97,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         help.detailed_help = long_name == "detailed-help";
         help.short_option = letter;
         help.generate_handle_help(stream, indent);
-        stream << "\n\n";
+        put_text(stream, "\n\n", 2);
         at_line_start = true;
         continue;
       }
@@ -114,7 +114,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         version.parser_name = parser;
         version.short_option = letter;
         version.generate_handle_version(stream, indent);
-        stream << "\n\n";
+        put_text(stream, "\n\n", 2);
         at_line_start = true;
         continue;
       }
@@ -153,7 +153,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
 
     option.generate_generic_option(stream, indent);
     if (has_short_option) {
-      stream << '\n';
+      put_text(stream, "\n", 1);
     } else {
       at_line_start = false;
       if (first)
@@ -166,19 +166,27 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
   // there; help and version end the program and need none.
   if (!has_short_option && !first) {
     generateBreak(stream, indent);
-    stream << '\n';
+    put_text(stream, "\n", 1);
   }
 }
+
+namespace {
+
+bool same(const std::string &text, const char *literal, std::size_t size) {
+  return text.size() == size && text.compare(0, size, literal, size) == 0;
+}
+
+}  // namespace
 
 bool CmdlineParserCreator::is_help_option(const quorrel_option &opt) const {
   if (no_help || !opt.long_name)
     return false;
-  const std::string &long_name = *opt.long_name;
-  return long_name == "help" || long_name == "full-help" || long_name == "detailed-help";
+  const std::string &name = *opt.long_name;
+  return same(name, "help", 4) || same(name, "full-help", 9) || same(name, "detailed-help", 13);
 }
 
 bool CmdlineParserCreator::is_version_option(const quorrel_option &opt) const {
-  return !no_version && opt.long_name && *opt.long_name == "version";
+  return !no_version && opt.long_name && same(*opt.long_name, "version", 7);
 }
 
 bool CmdlineParserCreator::calls_update_arg() const {
@@ -215,9 +223,9 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, uns
     } else {
       val.assign(no);
     }
-    stream << blanks;
+    put_text(stream, blanks);
     row.render({{"long_name", &long_name}, {"has_arg", &has_arg}, {"val", &val}}, {}, stream, indent);
-    stream << '\n';
+    put_text(stream, "\n", 1);
   }
 }
 
