@@ -100,21 +100,41 @@ void FragmentCache::render(std::initializer_list<Var> vars, std::initializer_lis
     out.setstate(std::ios_base::badbit);
     return;
   }
-  const char *text = shape.text.data();
-  for (const Piece &piece : shape.pieces) {
-    if (piece.size &&
-        buffer->sputn(text + piece.offset, static_cast<std::streamsize>(piece.size)) !=
-            static_cast<std::streamsize>(piece.size))
+  // The pieces are gathered and handed on together: one call of the
+  // stream's buffer per fragment, not one per piece.
+  char stage[4096];
+  std::size_t used = 0;
+  auto flush = [&] {
+    if (used && buffer->sputn(stage, static_cast<std::streamsize>(used)) !=
+                    static_cast<std::streamsize>(used))
       out.setstate(std::ios_base::badbit);
-    if (piece.var >= 0) {
-      const std::string &value = *(vars.begin() + piece.var)->value;
-      if (piece.indent == 0 || !std::memchr(value.data(), '\n', value.size())) {
-        if (!value.empty() && buffer->sputn(value.data(), static_cast<std::streamsize>(value.size())) !=
-                                  static_cast<std::streamsize>(value.size()))
+    used = 0;
+  };
+  auto add = [&](const char *data, std::size_t size) {
+    if (used + size > sizeof stage) {
+      flush();
+      if (size > sizeof stage) {
+        if (buffer->sputn(data, static_cast<std::streamsize>(size)) !=
+            static_cast<std::streamsize>(size))
           out.setstate(std::ios_base::badbit);
-      } else {
-        generate_string(value, out, piece.indent);
+        return;
       }
     }
+    std::memcpy(stage + used, data, size);
+    used += size;
+  };
+  const char *text = shape.text.data();
+  for (const Piece &piece : shape.pieces) {
+    add(text + piece.offset, piece.size);
+    if (piece.var < 0)
+      continue;
+    const std::string &value = *(vars.begin() + piece.var)->value;
+    if (piece.indent == 0 || !std::memchr(value.data(), '\n', value.size())) {
+      add(value.data(), value.size());
+    } else {
+      flush();
+      generate_string(value, out, piece.indent);
+    }
   }
+  flush();
 }
