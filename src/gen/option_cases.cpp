@@ -207,26 +207,36 @@ void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) 
   stream << '\n' << std::string(indent, ' ') << "break;";
 }
 
-// One row per option, each on its own line at the indentation; the table's
-// terminating row is fixed text of the source.
+// One row per option, each on its own line at the indentation:
+//   { "long-name",<tab>has_arg, NULL, 'c' },
+// The table's terminating row is fixed text of the source. The rows are
+// put together and written some thousand bytes at a time.
 void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned indent) {
-  static FragmentCache row("long_option", "{ \"$(long_name)\",$t$(has_arg), NULL, $(val) },");
-  static const std::string empty, no("0"), required("1"), optional("2");
+  static const std::string empty;
   const std::string blanks(indent, ' ');
-  std::string scratch, val;
+  std::string rows, scratch;
   for (const auto &opt : quorrel_options) {
-    const std::string &long_name = literal_safe(opt->long_name ? *opt->long_name : empty, scratch);
-    const std::string &has_arg = !takes_argument(*opt) ? no : opt->arg_optional ? optional : required;
+    rows += blanks;
+    rows += "{ \"";
+    // Escaped, the name holds no line feed.
+    rows += literal_safe(opt->long_name ? *opt->long_name : empty, scratch);
+    rows += "\",\t";
+    rows += !takes_argument(*opt) ? '0' : opt->arg_optional ? '2' : '1';
+    rows += ", NULL, ";
     if (opt->short_name) {
-      const char letter[] = {'\'', opt->short_name, '\''};
-      val.assign(letter, 3);
+      rows += '\'';
+      rows += opt->short_name;
+      rows += '\'';
     } else {
-      val.assign(no);
+      rows += '0';
     }
-    put_text(stream, blanks);
-    row.render({{"long_name", &long_name}, {"has_arg", &has_arg}, {"val", &val}}, {}, stream, indent);
-    put_text(stream, "\n", 1);
+    rows += " },\n";
+    if (rows.size() >= 4096) {
+      put_text(stream, rows);
+      rows.clear();
+    }
   }
+  put_text(stream, rows);
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() {
