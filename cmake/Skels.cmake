@@ -1,8 +1,11 @@
 # Every template in src/skels/NAME.tpl becomes the C++ array skel_NAME,
-# declared in the generated header skels.h.
+# declared in the generated header skels.h, and is read once at build time
+# into the engine's tables (prepared_templates.cpp), so that the tool
+# parses no template of its own when it runs.
 file(GLOB QUORREL_SKEL_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/skels/*.tpl)
 set(QUORREL_SKEL_SOURCES)
 set(skels_header "// Generated: the texts of src/skels/*.tpl.\n#pragma once\n\n")
+set(prepare_arguments)
 foreach(skel IN LISTS QUORREL_SKEL_FILES)
   get_filename_component(stem ${skel} NAME_WE)
   set(output ${QUORREL_GENERATED_DIR}/skels/${stem}.cpp)
@@ -12,7 +15,20 @@ foreach(skel IN LISTS QUORREL_SKEL_FILES)
     DEPENDS ${skel} ${PROJECT_SOURCE_DIR}/cmake/embed_skel.cmake
     COMMENT "Embedding template ${stem}")
   list(APPEND QUORREL_SKEL_SOURCES ${output})
+  list(APPEND prepare_arguments ${stem}=${skel})
   string(APPEND skels_header "extern const char skel_${stem}[];\n")
 endforeach()
 file(MAKE_DIRECTORY ${QUORREL_GENERATED_DIR}/skels)
 file(CONFIGURE OUTPUT ${QUORREL_GENERATED_DIR}/skels.h CONTENT "${skels_header}")
+
+# The reader the engine uses at run time, built for the build host.
+add_executable(quorrel_prepare_templates
+  ${PROJECT_SOURCE_DIR}/src/skel_prep/prepare_templates.cpp
+  ${PROJECT_SOURCE_DIR}/src/gen/template_reader.cpp)
+target_include_directories(quorrel_prepare_templates PRIVATE ${PROJECT_SOURCE_DIR}/src)
+set(prepared ${QUORREL_GENERATED_DIR}/prepared_templates.cpp)
+add_custom_command(OUTPUT ${prepared}
+  COMMAND quorrel_prepare_templates ${prepared} ${prepare_arguments}
+  DEPENDS quorrel_prepare_templates ${QUORREL_SKEL_FILES}
+  COMMENT "Preparing the templates")
+list(APPEND QUORREL_SKEL_SOURCES ${prepared})

@@ -5,22 +5,11 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <string.h>  // memrchr
 #include <ostream>
 #include <streambuf>
-#include <string_view>
 
-struct CompiledTemplate::Node {
-  enum Kind : unsigned char { TEXT, VALUE, CONDITION } kind;
-  bool starts_line = false;  // VALUE: only blanks stand before the mark
-  bool negated = false;      // CONDITION: $if(!flag)
-  int slot = -1;             // VALUE, CONDITION: the name's slot
-  unsigned column = 0;       // VALUE: offset of the mark in its template line
-  std::size_t offset = 0;    // TEXT: where its text starts in `texts`
-  std::size_t size = 0;      // TEXT: its length
-  std::size_t else_at = 0;   // CONDITION: first node of the $else passage
-  std::size_t end_at = 0;    // CONDITION: first node after the $endif
-};
+#include "gen/template_nodes.h"
+#include "gen/template_reader.h"
 
 // What each slot holds for one rendering.
 struct CompiledTemplate::Slots {
@@ -33,161 +22,6 @@ struct CompiledTemplate::Slots {
 };
 
 namespace {
-
-[[noreturn]] void template_bug(const char *template_name, const char *what, const std::string &detail) {
-  std::fprintf(stderr, "quorrel: bug found in template %s: %s %s!!\n", template_name, what,
-               detail.c_str());
-  std::abort();
-}
-
-// Reads the marks of a template text into a list of nodes, giving every
-// distinct name its slot.
-class TemplateReader {
- public:
-  using Node = CompiledTemplate::Node;
-
-  TemplateReader(const char *name, const char *text, std::vector<Node> &nodes, std::string &texts,
-                 std::vector<std::string> &value_names, std::vector<std::string> &flag_names)
-      : name(name), text(text), nodes(nodes), texts(texts), value_names(value_names),
-        flag_names(flag_names) {}
-
-  void read() {
-    texts.reserve(std::strlen(text));
-    const char *stop = read_nodes();
-    if (stop)
-      template_bug(name, "unexpected", stop);
-  }
-
- private:
-  const char *name;
-  const char *text;
-  std::vector<Node> &nodes;
-  std::string &texts;
-  std::vector<std::string> &value_names;
-  std::vector<std::string> &flag_names;
-  std::size_t pos = 0;
-  unsigned column = 0;  // literal characters since the last line feed
-  bool blanks_only = true;  // nothing but blanks since the last line feed
-
-  bool at_line_start() const { return pos == 0 || text[pos - 1] == '\n'; }
-
-  // Adds to the fixed text that ends the passage being read, if it does.
-  void append_text(std::size_t &open_text, const char *piece, std::size_t size) {
-    if (open_text == SIZE_MAX) {
-      Node node;
-      node.kind = Node::TEXT;
-      node.offset = texts.size();
-      open_text = nodes.size();
-      nodes.push_back(node);
-    }
-    texts.append(piece, size);
-    nodes[open_text].size += size;
-    // Only what follows the last line feed counts for the column.
-    std::size_t from = 0;
-    if (const void *nl = memrchr(piece, '\n', size)) {
-      from = static_cast<std::size_t>(static_cast<const char *>(nl) - piece) + 1;
-      column = 0;
-      blanks_only = true;
-    }
-    column += static_cast<unsigned>(size - from);
-    for (std::size_t i = from; blanks_only && i < size; ++i)
-      blanks_only = piece[i] == ' ';
-  }
-
-  static int slot_for(std::vector<std::string> &names, const char *start, std::size_t size) {
-    for (std::size_t i = 0; i < names.size(); ++i)
-      if (names[i].size() == size && std::memcmp(names[i].data(), start, size) == 0)
-        return static_cast<int>(i);
-    names.emplace_back(start, size);
-    return static_cast<int>(names.size() - 1);
-  }
-
-  // The name up to `close`, as its slot among `names`.
-  int read_name(char close, std::vector<std::string> &names, bool *negated = nullptr) {
-    std::size_t end = pos;
-    while (text[end] && text[end] != close && text[end] != '\n')
-      ++end;
-    if (text[end] != close)
-      template_bug(name, "unterminated mark at", std::string(text + pos, end - pos));
-    std::size_t start = pos;
-    pos = end + 1;
-    if (negated && start < end && text[start] == '!') {
-      *negated = true;
-      ++start;
-    }
-    return slot_for(names, text + start, end - start);
-  }
-
-  // A directive alone on its line takes its line feed with it.
-  void skip_line_feed_after_directive(bool started_line) {
-    if (started_line && text[pos] == '\n')
-      ++pos;
-  }
-
-  // Reads nodes up to the end of the text or to an $else / $endif, which it
-  // returns (null at the end).
-  const char *read_nodes() {
-    std::size_t open_text = SIZE_MAX;  // the passage's last node, when fixed text
-    while (text[pos]) {
-      if (text[pos] != '$') {
-        const char *start = text + pos;
-        const char *dollar = std::strchr(start, '$');
-        const std::size_t size = dollar ? static_cast<std::size_t>(dollar - start) : std::strlen(start);
-        append_text(open_text, start, size);
-        pos += size;
-        continue;
-      }
-      bool started_line = at_line_start();
-      const char *mark = text + pos;
-      if (std::strncmp(mark, "$(", 2) == 0) {
-        pos += 2;
-        Node node;
-        node.kind = Node::VALUE;
-        node.column = column;
-        node.starts_line = blanks_only;
-        node.slot = read_name(')', value_names);
-        nodes.push_back(node);
-        open_text = SIZE_MAX;
-        blanks_only = false;
-      } else if (std::strncmp(mark, "$if(", 4) == 0) {
-        pos += 4;
-        Node node;
-        node.kind = Node::CONDITION;
-        node.slot = read_name(')', flag_names, &node.negated);
-        const std::size_t at = nodes.size();
-        nodes.push_back(node);
-        open_text = SIZE_MAX;
-        skip_line_feed_after_directive(started_line);
-        const char *stop = read_nodes();
-        nodes[at].else_at = nodes.size();
-        if (stop && std::strncmp(stop, "$else", 5) == 0)
-          stop = read_nodes();
-        if (!stop || std::strncmp(stop, "$endif", 6) != 0)
-          template_bug(name, "missing $endif for", flag_names[nodes[at].slot]);
-        nodes[at].end_at = nodes.size();
-      } else if (std::strncmp(mark, "$endif", 6) == 0) {
-        pos += 6;
-        skip_line_feed_after_directive(started_line);
-        return mark;
-      } else if (std::strncmp(mark, "$else", 5) == 0) {
-        pos += 5;
-        skip_line_feed_after_directive(started_line);
-        return mark;
-      } else if (std::strncmp(mark, "$t", 2) == 0) {
-        pos += 2;
-        append_text(open_text, "\t", 1);
-      } else if (std::strncmp(mark, "$$", 2) == 0) {
-        pos += 2;
-        append_text(open_text, "$", 1);
-      } else if (std::strncmp(mark, "$\\\n", 3) == 0) {
-        pos += 3;
-      } else {
-        template_bug(name, "unknown mark at", std::string(mark, std::strcspn(mark, "\n")));
-      }
-    }
-    return nullptr;
-  }
-};
 
 // Writes straight to the stream's buffer; a short write marks the stream bad.
 inline void put(std::streambuf &out, const char *data, std::size_t size, std::ostream &stream) {
@@ -260,36 +94,69 @@ TemplateBindings &TemplateBindings::section(const char *name, Section writer, co
   return *this;
 }
 
+// A template read at run time and the tables that point into it.
+struct CompiledTemplate::Owned {
+  ReadTemplate read;
+  std::vector<const char *> value_names;
+  std::vector<const char *> flag_names;
+  std::vector<TemplateName> value_index;
+  std::vector<TemplateName> flag_index;
+  TemplateTables tables;
+};
+
+namespace {
+
+bool name_before(const TemplateName &a, const TemplateName &b) { return std::strcmp(a.name, b.name) < 0; }
+
+void index_names(const std::vector<std::string> &names, std::vector<const char *> &by_slot,
+                 std::vector<TemplateName> &index) {
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    by_slot.push_back(names[i].c_str());
+    index.push_back(TemplateName{names[i].c_str(), static_cast<int>(i)});
+  }
+  std::sort(index.begin(), index.end(), name_before);
+}
+
+// The slot of a name in a sorted index, or -1.
+int find_slot(const TemplateName *index, unsigned count, const char *name) {
+  const TemplateName *end = index + count;
+  const TemplateName *found = std::lower_bound(index, end, TemplateName{name, -1}, name_before);
+  return found != end && std::strcmp(found->name, name) == 0 ? found->slot : -1;
+}
+
+}  // namespace
+
 CompiledTemplate::CompiledTemplate(const char *name, const char *text)
-    : name(name) {
-  TemplateReader(name, text, nodes, texts, value_names, flag_names).read();
-  for (std::size_t i = 0; i < value_names.size(); ++i)
-    value_index.emplace_back(value_names[i], static_cast<int>(i));
-  for (std::size_t i = 0; i < flag_names.size(); ++i)
-    flag_index.emplace_back(flag_names[i], static_cast<int>(i));
-  std::sort(value_index.begin(), value_index.end());
-  std::sort(flag_index.begin(), flag_index.end());
+    : name(name), tables(prepared_template(text)) {
+  for (CachedSlot &cached : cache)
+    cached = CachedSlot{nullptr, -1, -1};
+  if (tables)
+    return;
+  owned.reset(new Owned);
+  Owned &o = *owned;
+  read_template(name, text, o.read);
+  index_names(o.read.value_names, o.value_names, o.value_index);
+  index_names(o.read.flag_names, o.flag_names, o.flag_index);
+  o.tables = TemplateTables{o.read.nodes.data(),
+                            static_cast<unsigned>(o.read.nodes.size()),
+                            o.read.texts.data(),
+                            o.value_names.data(),
+                            static_cast<unsigned>(o.value_names.size()),
+                            o.flag_names.data(),
+                            static_cast<unsigned>(o.flag_names.size()),
+                            o.value_index.data(),
+                            o.flag_index.data()};
+  tables = &o.tables;
 }
 
 CompiledTemplate::~CompiledTemplate() = default;
 
 int CompiledTemplate::slot_of(const TemplateBindings::Entry &entry, std::size_t position) const {
   const int kind = entry.kind == TemplateBindings::FLAG ? 1 : 0;
-  if (position < cache.size()) {
-    const CachedSlot &cached = cache[position];
-    // The same literal is the same name.
-    if (cached.kind == kind &&
-        (cached.literal == entry.name || std::strcmp(cached.name.c_str(), entry.name) == 0))
-      return cached.slot;
-  } else {
-    cache.resize(position + 1, CachedSlot{nullptr, std::string(), -1, -1});
-  }
-  const std::vector<Named> &index = kind ? flag_index : value_index;
-  const std::string_view wanted(entry.name);
-  const auto found = std::lower_bound(index.begin(), index.end(), wanted,
-                                      [](const Named &a, std::string_view b) { return a.first < b; });
-  const int slot = found != index.end() && found->first == wanted ? found->second : -1;
-  cache[position] = CachedSlot{entry.name, entry.name, kind, slot};
+  const int slot = kind ? find_slot(tables->flag_index, tables->flag_count, entry.name)
+                        : find_slot(tables->value_index, tables->value_count, entry.name);
+  if (position < CACHED)
+    cache[position] = CachedSlot{entry.name, kind, slot};
   return slot;
 }
 
@@ -299,6 +166,8 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
     out.setstate(std::ios_base::badbit);
     return;
   }
+  const std::size_t value_count = tables->value_count;
+  const std::size_t flag_count = tables->flag_count;
   // The slots live on the stack for every template but the largest.
   constexpr std::size_t ON_STACK = 32;
   Slots::Value value_stack[ON_STACK];
@@ -306,32 +175,31 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
   std::vector<Slots::Value> value_heap;
   std::vector<signed char> flag_heap;
   Slots slots{value_stack, flag_stack};
-  if (value_names.size() > ON_STACK) {
-    value_heap.resize(value_names.size());
+  if (value_count > ON_STACK) {
+    value_heap.resize(value_count);
     slots.values = value_heap.data();
   }
-  if (flag_names.size() > ON_STACK) {
-    flag_heap.resize(flag_names.size());
+  if (flag_count > ON_STACK) {
+    flag_heap.resize(flag_count);
     slots.flags = flag_heap.data();
   }
-  std::fill(slots.values, slots.values + value_names.size(), Slots::Value{nullptr, nullptr});
-  std::fill(slots.flags, slots.flags + flag_names.size(), static_cast<signed char>(-1));
+  std::fill(slots.values, slots.values + value_count, Slots::Value{nullptr, nullptr});
+  std::fill(slots.flags, slots.flags + flag_count, static_cast<signed char>(-1));
 
   // A variable outranks a section of the same name and the first of two
   // variables counts; of two flags the last.
   char taken_stack[ON_STACK] = {};
   std::vector<char> taken_heap;
   char *taken = taken_stack;
-  if (value_names.size() > ON_STACK) {
-    taken_heap.resize(value_names.size());
+  if (value_count > ON_STACK) {
+    taken_heap.resize(value_count);
     taken = taken_heap.data();
   }
-  if (cache.size() < bindings.size())
-    cache.resize(bindings.size(), CachedSlot{nullptr, std::string(), -1, -1});
-  for (std::size_t i = 0; i < bindings.size(); ++i) {
+  const std::size_t count = bindings.size();
+  for (std::size_t i = 0; i < count; ++i) {
     const TemplateBindings::Entry &entry = bindings.at(i);
     const int kind = entry.kind == TemplateBindings::FLAG ? 1 : 0;
-    const int slot = i < cache.size() && cache[i].literal == entry.name && cache[i].kind == kind
+    const int slot = i < CACHED && cache[i].literal == entry.name && cache[i].kind == kind
                          ? cache[i].slot
                          : slot_of(entry, i);
     if (slot < 0)
@@ -353,18 +221,19 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
         break;
     }
   }
-  write(0, nodes.size(), slots, *buffer, indent, out);
+  write(0, tables->node_count, slots, *buffer, indent, out);
 }
 
-void CompiledTemplate::write(std::size_t begin, std::size_t end, const Slots &slots,
-                             std::streambuf &out, unsigned indent, std::ostream &stream) const {
-  for (std::size_t i = begin; i < end; ++i) {
-    const Node &node = nodes[i];
+void CompiledTemplate::write(unsigned begin, unsigned end, const Slots &slots, std::streambuf &out,
+                             unsigned indent, std::ostream &stream) const {
+  const TemplateNode *nodes = tables->nodes;
+  for (unsigned i = begin; i < end; ++i) {
+    const TemplateNode &node = nodes[i];
     switch (node.kind) {
-      case Node::TEXT:
-        write_fixed(texts.data() + node.offset, node.size, out, indent, stream);
+      case TemplateNode::TEXT:
+        write_fixed(tables->texts + node.offset, node.size, out, indent, stream);
         break;
-      case Node::VALUE: {
+      case TemplateNode::VALUE: {
         const unsigned column = indent + node.column;
         const Slots::Value &value = slots.values[node.slot];
         if (value.writer) {
@@ -377,14 +246,14 @@ void CompiledTemplate::write(std::size_t begin, std::size_t end, const Slots &sl
           // column; one within running text only to the base.
           write_value(*value.text, out, node.starts_line ? column : indent, stream);
         } else {
-          template_bug(name, "unbound variable", value_names[node.slot]);
+          template_bug(name, "unbound variable", tables->value_names[node.slot]);
         }
         break;
       }
-      case Node::CONDITION: {
+      case TemplateNode::CONDITION: {
         const signed char value = slots.flags[node.slot];
         if (value < 0)
-          template_bug(name, "unbound flag", flag_names[node.slot]);
+          template_bug(name, "unbound flag", tables->flag_names[node.slot]);
         if ((value != 0) != node.negated)
           write(i + 1, node.else_at, slots, out, indent, stream);
         else

@@ -32,6 +32,7 @@
 void generate_string(const std::string &value, std::ostream &out, unsigned indent);
 
 class CompiledTemplate;
+struct TemplateTables;
 
 // What a template's marks refer to, for one rendering. The names are
 // string literals and the values are referred to, not copied: a binding
@@ -54,6 +55,7 @@ class TemplateBindings {
 
  private:
   friend class CompiledTemplate;
+struct TemplateTables;
   enum Kind : unsigned char { VAR, FLAG, SECTION };
   struct Entry {
     const char *name;
@@ -83,7 +85,8 @@ class TemplateBindings {
 class CompiledTemplate {
  public:
   // Reads the marks of the text once; a malformed mark is a bug in the tool
-  // and aborts with the template's name.
+  // and aborts with the template's name. A template of src/skels was read
+  // at build time already: its tables are taken as they are.
   CompiledTemplate(const char *name, const char *text);
   ~CompiledTemplate();
   CompiledTemplate(const CompiledTemplate &) = delete;
@@ -93,32 +96,25 @@ class CompiledTemplate {
   // forgotten name never produces silently wrong code.
   void render(const TemplateBindings &bindings, std::ostream &out, unsigned indent) const;
 
-  struct Node;
   struct Slots;
+  struct Owned;
 
  private:
   // The slot of each binding, by its position: a call site binds the same
-  // names in the same order at every rendering, so the names are compared
+  // names in the same order at every rendering, so the names are looked up
   // only the first time (and when a call site binds other names there).
   struct CachedSlot {
     const char *literal;  // the name as bound, a string literal
-    std::string name;
     int kind;
     int slot;  // -1: no mark of the template has the name
   };
+  static constexpr std::size_t CACHED = 96;
   int slot_of(const TemplateBindings::Entry &entry, std::size_t position) const;
-  void write(std::size_t begin, std::size_t end, const Slots &slots, std::streambuf &out,
-             unsigned indent, std::ostream &stream) const;
+  void write(unsigned begin, unsigned end, const Slots &slots, std::streambuf &out, unsigned indent,
+             std::ostream &stream) const;
 
   const char *name;
-  // The marks in text order; a condition's passages follow it.
-  std::vector<Node> nodes;
-  std::string texts;  // the fixed texts, one after the other
-  std::vector<std::string> value_names;  // by slot
-  std::vector<std::string> flag_names;   // by slot
-  // The slots by name, sorted, for a binding's first rendering.
-  using Named = std::pair<std::string_view, int>;
-  std::vector<Named> value_index;
-  std::vector<Named> flag_index;
-  mutable std::vector<CachedSlot> cache;
+  const TemplateTables *tables;
+  std::unique_ptr<Owned> owned;  // the tables of a template read at run time
+  mutable CachedSlot cache[CACHED];
 };

@@ -1,0 +1,42 @@
+// A template as the engine walks it: its marks as a table of nodes, its
+// fixed texts and the names of its variables and flags by slot. Read either
+// at run time (template_reader.h) or at build time into C++ tables
+// (src/skel_prep), so that the tool's own templates are ready at start.
+#pragma once
+
+#include <cstddef>
+
+struct TemplateNode {
+  enum Kind : unsigned char { TEXT, VALUE, CONDITION };
+  unsigned char kind;
+  bool starts_line;   // VALUE: only blanks stand before the mark
+  bool negated;       // CONDITION: $if(!flag)
+  int slot;           // VALUE, CONDITION: the name's slot
+  unsigned column;    // VALUE: offset of the mark in its template line
+  unsigned offset;    // TEXT: where its text starts in the fixed texts
+  unsigned size;      // TEXT: its length
+  unsigned else_at;   // CONDITION: first node of the $else passage
+  unsigned end_at;    // CONDITION: first node after the $endif
+};
+
+// A name and its slot, in an index sorted by name.
+struct TemplateName {
+  const char *name;
+  int slot;
+};
+
+struct TemplateTables {
+  const TemplateNode *nodes;  // in text order; a condition's passages follow it
+  unsigned node_count;
+  const char *texts;          // the fixed texts, one after the other
+  const char *const *value_names;  // by slot
+  unsigned value_count;
+  const char *const *flag_names;   // by slot
+  unsigned flag_count;
+  const TemplateName *value_index;  // sorted by name (strcmp)
+  const TemplateName *flag_index;
+};
+
+// The tables made at build time for a template text of src/skels (a skel_
+// array), or null.
+const TemplateTables *prepared_template(const char *text);

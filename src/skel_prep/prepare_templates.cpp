@@ -1,0 +1,158 @@
+// Reads the tool's templates at build time and writes them as C++ tables
+// (template_nodes.h), so that the tool parses none of them when it runs:
+//   quorrel_prepare_templates OUTPUT.cpp STEM=FILE.tpl...
+// Each STEM names the array skel_STEM that holds the template's text; the
+// tables are found by that array's address. A malformed template stops the
+// build with the message the tool would give.
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "gen/template_reader.h"
+
+namespace {
+
+// A C++ string literal of `text`, one piece per line.
+std::string literal(const std::string &text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n\"";
+      if (i + 1 < text.size())
+        out += "\n    \"";
+      else
+        return out;
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c >= 0x7f || c == '?') {
+      // Three octal digits: the escape never runs into a following digit.
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\%03o", c);
+      out += escape;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+void write_names(std::ostream &out, const std::string &array, const std::vector<std::string> &names) {
+  if (names.empty())
+    return;
+  out << "const char *const " << array << "[] = {";
+  for (const std::string &name : names)
+    out << "\n    " << literal(name) << ",";
+  out << "\n};\n";
+}
+
+void write_index(std::ostream &out, const std::string &array, const std::vector<std::string> &names) {
+  if (names.empty())
+    return;
+  std::vector<std::pair<std::string, int>> sorted;
+  for (std::size_t i = 0; i < names.size(); ++i)
+    sorted.emplace_back(names[i], static_cast<int>(i));
+  std::sort(sorted.begin(), sorted.end(), [](const std::pair<std::string, int> &a,
+                                             const std::pair<std::string, int> &b) {
+    return std::strcmp(a.first.c_str(), b.first.c_str()) < 0;
+  });
+  out << "const TemplateName " << array << "[] = {";
+  for (const auto &named : sorted)
+    out << "\n    {" << literal(named.first) << ", " << named.second << "},";
+  out << "\n};\n";
+}
+
+void write_tables(std::ostream &out, const std::string &stem, const ReadTemplate &tpl) {
+  out << "\n// " << stem << ".tpl\n";
+  if (!tpl.nodes.empty()) {
+    out << "const TemplateNode nodes_" << stem << "[] = {";
+    for (const TemplateNode &n : tpl.nodes)
+      out << "\n    {" << static_cast<unsigned>(n.kind) << ", " << (n.starts_line ? "true" : "false")
+          << ", " << (n.negated ? "true" : "false") << ", " << n.slot << ", " << n.column << ", "
+          << n.offset << ", " << n.size << ", " << n.else_at << ", " << n.end_at << "},";
+    out << "\n};\n";
+  }
+  out << "const char texts_" << stem << "[] =\n    " << literal(tpl.texts) << ";\n";
+  write_names(out, "values_" + stem, tpl.value_names);
+  write_names(out, "flags_" + stem, tpl.flag_names);
+  write_index(out, "value_index_" + stem, tpl.value_names);
+  write_index(out, "flag_index_" + stem, tpl.flag_names);
+  const auto or_null = [&stem](bool present, const char *prefix) {
+    return present ? prefix + stem : std::string("nullptr");
+  };
+  out << "const TemplateTables tables_" << stem << " = {\n    "
+      << or_null(!tpl.nodes.empty(), "nodes_") << ", " << tpl.nodes.size() << ", texts_" << stem
+      << ",\n    " << or_null(!tpl.value_names.empty(), "values_") << ", " << tpl.value_names.size()
+      << ", " << or_null(!tpl.flag_names.empty(), "flags_") << ", " << tpl.flag_names.size()
+      << ",\n    " << or_null(!tpl.value_names.empty(), "value_index_") << ", "
+      << or_null(!tpl.flag_names.empty(), "flag_index_") << "};\n";
+}
+
+}  // namespace
+
+int main(int argc, char **argv) {
+  if (argc < 2) {
+    std::cerr << "usage: quorrel_prepare_templates OUTPUT.cpp STEM=FILE.tpl...\n";
+    return 1;
+  }
+  std::ostringstream out;
+  out << "// Generated from src/skels/*.tpl by src/skel_prep; edit the templates instead.\n"
+         "#include \"gen/template_nodes.h\"\n"
+         "#include \"skels.h\"\n\n"
+         "namespace {\n";
+  std::vector<std::string> stems;
+  for (int i = 2; i < argc; ++i) {
+    const char *eq = std::strchr(argv[i], '=');
+    if (!eq) {
+      std::cerr << "quorrel_prepare_templates: expected STEM=FILE, got " << argv[i] << "\n";
+      return 1;
+    }
+    const std::string stem(argv[i], static_cast<std::size_t>(eq - argv[i]));
+    std::ifstream in(eq + 1, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+      std::cerr << "quorrel_prepare_templates: cannot read " << (eq + 1) << "\n";
+      return 1;
+    }
+    ReadTemplate tpl;
+    read_template(stem.c_str(), text.str().c_str(), tpl);
+    write_tables(out, stem, tpl);
+    stems.push_back(stem);
+  }
+  out << "\nstruct Prepared {\n  const char *text;\n  const TemplateTables *tables;\n};\n"
+         "const Prepared prepared[] = {";
+  for (const std::string &stem : stems)
+    out << "\n    {skel_" << stem << ", &tables_" << stem << "},";
+  out << "\n    {nullptr, nullptr},\n};\n\n}  // namespace\n\n"
+         "const TemplateTables *prepared_template(const char *text) {\n"
+         "  for (const Prepared *p = prepared; p->text; ++p)\n"
+         "    if (p->text == text)\n"
+         "      return p->tables;\n"
+         "  return nullptr;\n"
+         "}\n";
+  const std::string output = argv[1];
+  const std::string temporary = output + ".tmp";
+  {
+    std::ofstream file(temporary, std::ios::binary);
+    file << out.str();
+    if (!file.flush()) {
+      std::cerr << "quorrel_prepare_templates: cannot write " << temporary << "\n";
+      return 1;
+    }
+  }
+  if (std::rename(temporary.c_str(), output.c_str()) != 0) {
+    std::cerr << "quorrel_prepare_templates: cannot write " << output << "\n";
+    return 1;
+  }
+  return 0;
+}
