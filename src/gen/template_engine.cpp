@@ -21,71 +21,110 @@ struct CompiledTemplate::Slots {
   signed char *flags;  // -1 unbound, else the value
 };
 
-namespace {
+// Collects a rendering's output and passes it on in large pieces: one call
+// through the stream buffer's table per block, not one per piece of text.
+// A short write marks the stream bad.
+class CompiledTemplate::Writer {
+ public:
+  Writer(std::streambuf &sink, std::ostream &stream) : sink(sink), stream(stream) {}
+  Writer(const Writer &) = delete;
+  Writer &operator=(const Writer &) = delete;
+  ~Writer() { flush(); }
 
-// Writes straight to the stream's buffer; a short write marks the stream bad.
-inline void put(std::streambuf &out, const char *data, std::size_t size, std::ostream &stream) {
-  // A short piece goes character by character into the buffer, without a
-  // call through the buffer's table for each piece.
-  if (size <= 8) {
-    for (std::size_t i = 0; i < size; ++i)
-      if (std::streambuf::traits_type::eq_int_type(out.sputc(data[i]),
-                                                   std::streambuf::traits_type::eof())) {
-        stream.setstate(std::ios_base::badbit);
+  void put(const char *data, std::size_t size) {
+    if (size > static_cast<std::size_t>(end - at)) {
+      flush();
+      if (size >= sizeof buffer / 2) {
+        pass(data, size);
         return;
       }
-    return;
+    }
+    std::memcpy(at, data, size);
+    at += size;
   }
-  if (out.sputn(data, static_cast<std::streamsize>(size)) != static_cast<std::streamsize>(size))
-    stream.setstate(std::ios_base::badbit);
-}
+  void blanks(unsigned count) {
+    while (count > 0) {
+      if (at == end)
+        flush();
+      const unsigned room = static_cast<unsigned>(end - at);
+      const unsigned n = count < room ? count : room;
+      std::memset(at, ' ', n);
+      at += n;
+      count -= n;
+    }
+  }
+  // Passes on what is collected: before a section writes to the stream
+  // itself, and at the end.
+  void flush() {
+    pass(buffer, static_cast<std::size_t>(at - buffer));
+    at = buffer;
+  }
+  std::ostream &target() { return stream; }
 
-void put_blanks(std::streambuf &out, unsigned count, std::ostream &stream) {
-  static const char blanks[] = "                                                                ";
-  const unsigned chunk = sizeof blanks - 1;
-  for (; count > chunk; count -= chunk)
-    put(out, blanks, chunk, stream);
-  put(out, blanks, count, stream);
-}
+ private:
+  void pass(const char *data, std::size_t size) {
+    if (size != 0 &&
+        sink.sputn(data, static_cast<std::streamsize>(size)) != static_cast<std::streamsize>(size))
+      stream.setstate(std::ios_base::badbit);
+  }
+
+  std::streambuf &sink;
+  std::ostream &stream;
+  char buffer[8192];
+  char *at = buffer;
+  char *const end = buffer + sizeof buffer;
+};
+
+namespace {
+
+using Writer = CompiledTemplate::Writer;
 
 // Writes fixed text, with the base indentation after each line feed.
-void write_fixed(const char *start, std::size_t size, std::streambuf &out, unsigned base,
-                 std::ostream &stream) {
+void write_fixed(const char *start, std::size_t size, Writer &out, unsigned base) {
   const char *end = start + size;
   if (base == 0) {
-    put(out, start, size, stream);
+    out.put(start, size);
     return;
   }
   while (const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start))) {
-    put(out, start, nl + 1 - start, stream);
-    put_blanks(out, base, stream);
+    out.put(start, nl + 1 - start);
+    out.blanks(base);
     start = nl + 1;
   }
-  put(out, start, end - start, stream);
+  out.put(start, end - start);
 }
 
 // A value at a column: every line after the first indented, a final line
 // feed not followed by blanks.
-void write_value(const std::string &value, std::streambuf &out, unsigned indent, std::ostream &stream) {
+void write_value(const std::string &value, Writer &out, unsigned indent) {
   const char *start = value.data();
   const char *end = start + value.size();
   if (indent != 0)
     while (const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start))) {
-      put(out, start, nl + 1 - start, stream);
+      out.put(start, nl + 1 - start);
       if (nl + 1 < end)
-        put_blanks(out, indent, stream);
+        out.blanks(indent);
       start = nl + 1;
     }
-  put(out, start, end - start, stream);
+  out.put(start, end - start);
 }
 
 }  // namespace
 
 void generate_string(const std::string &value, std::ostream &out, unsigned indent) {
-  if (std::streambuf *buffer = out.rdbuf())
-    write_value(value, *buffer, indent, out);
-  else
+  std::streambuf *buffer = out.rdbuf();
+  if (!buffer) {
     out.setstate(std::ios_base::badbit);
+    return;
+  }
+  if (indent == 0 || value.find('\n') == std::string::npos) {
+    if (buffer->sputn(value.data(), static_cast<std::streamsize>(value.size())) !=
+        static_cast<std::streamsize>(value.size()))
+      out.setstate(std::ios_base::badbit);
+    return;
+  }
+  Writer writer(*buffer, out);
+  write_value(value, writer, indent);
 }
 
 TemplateBindings &TemplateBindings::section(const char *name, Section writer, const std::string *text) {
@@ -221,30 +260,34 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
         break;
     }
   }
-  write(0, tables->node_count, slots, *buffer, indent, out);
+  Writer writer(*buffer, out);
+  write(0, tables->node_count, slots, writer, indent);
 }
 
-void CompiledTemplate::write(unsigned begin, unsigned end, const Slots &slots, std::streambuf &out,
-                             unsigned indent, std::ostream &stream) const {
+void CompiledTemplate::write(unsigned begin, unsigned end, const Slots &slots, Writer &out,
+                             unsigned indent) const {
   const TemplateNode *nodes = tables->nodes;
   for (unsigned i = begin; i < end; ++i) {
     const TemplateNode &node = nodes[i];
     switch (node.kind) {
       case TemplateNode::TEXT:
-        write_fixed(tables->texts + node.offset, node.size, out, indent, stream);
+        write_fixed(tables->texts + node.offset, node.size, out, indent);
         break;
       case TemplateNode::VALUE: {
         const unsigned column = indent + node.column;
         const Slots::Value &value = slots.values[node.slot];
         if (value.writer) {
-          if (value.text && !value.text->empty())
-            write_value(*value.text, out, column, stream);
-          else
-            (*value.writer)(stream, column);
+          if (value.text && !value.text->empty()) {
+            write_value(*value.text, out, column);
+          } else {
+            // The section writes to the stream itself, after what went before.
+            out.flush();
+            (*value.writer)(out.target(), column);
+          }
         } else if (value.text) {
           // A value that opens its line (stored code) is indented to its
           // column; one within running text only to the base.
-          write_value(*value.text, out, node.starts_line ? column : indent, stream);
+          write_value(*value.text, out, node.starts_line ? column : indent);
         } else {
           template_bug(name, "unbound variable", tables->value_names[node.slot]);
         }
@@ -255,9 +298,9 @@ void CompiledTemplate::write(unsigned begin, unsigned end, const Slots &slots, s
         if (value < 0)
           template_bug(name, "unbound flag", tables->flag_names[node.slot]);
         if ((value != 0) != node.negated)
-          write(i + 1, node.else_at, slots, out, indent, stream);
+          write(i + 1, node.else_at, slots, out, indent);
         else
-          write(node.else_at, node.end_at, slots, out, indent, stream);
+          write(node.else_at, node.end_at, slots, out, indent);
         i = node.end_at - 1;
         break;
       }

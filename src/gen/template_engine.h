@@ -98,6 +98,7 @@ class CompiledTemplate {
 
   struct Slots;
   struct Owned;
+  class Writer;
 
  private:
   // The slot of each binding, by its position: a call site binds the same
@@ -110,8 +111,7 @@ class CompiledTemplate {
   };
   static constexpr std::size_t CACHED = 96;
   int slot_of(const TemplateBindings::Entry &entry, std::size_t position) const;
-  void write(unsigned begin, unsigned end, const Slots &slots, std::streambuf &out, unsigned indent,
-             std::ostream &stream) const;
+  void write(unsigned begin, unsigned end, const Slots &slots, Writer &out, unsigned indent) const;
 
   const char *name;
   const TemplateTables *tables;
