@@ -14,14 +14,27 @@ namespace {
 // after it, the rest of the output is dropped and the stream goes bad.
 class CheckedFileBuf : public std::streambuf {
  public:
-  void attach(std::FILE *file) {
+  // Output blocks of this size take few write calls for large outputs.
+  static constexpr std::size_t BLOCK = 1 << 18;
+
+  void attach(std::FILE *file, char *block) {
     file_ = file;
-    setp(buffer_, buffer_ + sizeof buffer_);
+    block_ = block;
+    setp(block_, block_ + BLOCK);
+  }
+  // After the file is closed, writes fail and the block is let go.
+  void detach() {
+    file_ = nullptr;
+    block_ = nullptr;
+    if (error_ == 0)
+      error_ = EBADF;
+    setp(nullptr, nullptr);
   }
   // Writes out what is buffered; 0 or the error number of the failure.
   int drain() {
     write_out(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    setp(buffer_, buffer_ + sizeof buffer_);
+    if (block_)
+      setp(block_, block_ + BLOCK);
     return error_;
   }
   int error() const { return error_; }
@@ -59,8 +72,8 @@ class CheckedFileBuf : public std::streambuf {
   }
 
   std::FILE *file_ = nullptr;
+  char *block_ = nullptr;
   int error_ = 0;
-  char buffer_[1 << 16];
 };
 
 std::string directory_of(const std::string &path) {
@@ -96,6 +109,7 @@ struct OutputFiles::Output {
   std::string fresh;      // the new file beside the place
   std::string aside;      // the earlier file's other name while it is replaced
   std::FILE *file = nullptr;
+  std::unique_ptr<char[]> block;  // the write buffer's memory
   CheckedFileBuf buffer;
   std::ostream stream{&buffer};
 
@@ -161,7 +175,7 @@ struct OutputFiles::Output {
     }
     // The buffer above collects the output in large blocks.
     std::setvbuf(file, nullptr, _IONBF, 0);
-    buffer.attach(file);
+    buffer.attach(file, block.get());
     return true;
   }
 
@@ -174,6 +188,7 @@ struct OutputFiles::Output {
     if (std::fclose(file) != 0 && error == 0)
       error = errno != 0 ? errno : EIO;
     file = nullptr;
+    buffer.detach();
     if (error != 0) {
       report_write_error(target, error);
       return false;
@@ -237,8 +252,9 @@ OutputFiles::OutputFiles() = default;
 OutputFiles::~OutputFiles() = default;
 
 std::ostream *OutputFiles::begin(const std::string &path) {
-  // Not value-initialised: the write buffer need not be cleared first.
   std::unique_ptr<Output> output(new Output);
+  // The block of an output already closed serves again; it is not cleared.
+  output->block = spare_ ? std::move(spare_) : std::unique_ptr<char[]>(new char[CheckedFileBuf::BLOCK]);
   output->target = path;
   if (!output->open()) {
     std::fprintf(stderr, "Error creating %s\n", path.c_str());
@@ -248,7 +264,12 @@ std::ostream *OutputFiles::begin(const std::string &path) {
   return &outputs_.back()->stream;
 }
 
-bool OutputFiles::end() { return outputs_.back()->close(); }
+bool OutputFiles::end() {
+  Output &output = *outputs_.back();
+  const bool written = output.close();
+  spare_ = std::move(output.block);
+  return written;
+}
 
 bool OutputFiles::commit() {
   for (std::size_t i = 0; i < outputs_.size(); ++i) {

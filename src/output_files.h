@@ -33,4 +33,5 @@ class OutputFiles {
 
  private:
   std::vector<std::unique_ptr<Output>> outputs_;
+  std::unique_ptr<char[]> spare_;  // the write buffer of the output closed last
 };

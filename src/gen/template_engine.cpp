@@ -79,14 +79,27 @@ namespace {
 
 using Writer = CompiledTemplate::Writer;
 
-// Writes fixed text, with the base indentation after each line feed.
-void write_fixed(const char *start, std::size_t size, Writer &out, unsigned base) {
+// The first line feed from `start`, or null: a short text is looked
+// through here rather than by a call.
+inline const char *next_line_feed(const char *start, const char *end) {
+  if (end - start > 16)
+    return static_cast<const char *>(std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
+  for (; start < end; ++start)
+    if (*start == '\n')
+      return start;
+  return nullptr;
+}
+
+// Writes fixed text with `line_feeds` line feeds, with the base
+// indentation after each.
+void write_fixed(const char *start, std::size_t size, unsigned line_feeds, Writer &out, unsigned base) {
   const char *end = start + size;
-  if (base == 0) {
+  if (base == 0 || line_feeds == 0) {
     out.put(start, size);
     return;
   }
-  while (const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start))) {
+  for (; line_feeds > 0; --line_feeds) {
+    const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start));
     out.put(start, nl + 1 - start);
     out.blanks(base);
     start = nl + 1;
@@ -100,7 +113,7 @@ void write_value(const std::string &value, Writer &out, unsigned indent) {
   const char *start = value.data();
   const char *end = start + value.size();
   if (indent != 0)
-    while (const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start))) {
+    while (const char *nl = next_line_feed(start, end)) {
       out.put(start, nl + 1 - start);
       if (nl + 1 < end)
         out.blanks(indent);
@@ -271,7 +284,7 @@ void CompiledTemplate::write(unsigned begin, unsigned end, const Slots &slots, W
     const TemplateNode &node = nodes[i];
     switch (node.kind) {
       case TemplateNode::TEXT:
-        write_fixed(tables->texts + node.offset, node.size, out, indent);
+        write_fixed(tables->texts + node.offset, node.size, node.line_feeds, out, indent);
         break;
       case TemplateNode::VALUE: {
         const unsigned column = indent + node.column;

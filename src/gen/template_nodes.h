@@ -15,6 +15,7 @@ struct TemplateNode {
   unsigned column;    // VALUE: offset of the mark in its template line
   unsigned offset;    // TEXT: where its text starts in the fixed texts
   unsigned size;      // TEXT: its length
+  unsigned line_feeds;  // TEXT: how many line feeds it holds
   unsigned else_at;   // CONDITION: first node of the $else passage
   unsigned end_at;    // CONDITION: first node after the $endif
 };

@@ -59,6 +59,8 @@ class TemplateReader {
     }
     texts.append(piece, size);
     nodes[open_text].size += static_cast<unsigned>(size);
+    for (std::size_t i = 0; i < size; ++i)
+      nodes[open_text].line_feeds += piece[i] == '\n';
     // Only what follows the last line feed counts for the column.
     std::size_t from = 0;
     if (const void *nl = memrchr(piece, '\n', size)) {

@@ -78,7 +78,8 @@ void write_tables(std::ostream &out, const std::string &stem, const ReadTemplate
     for (const TemplateNode &n : tpl.nodes)
       out << "\n    {" << static_cast<unsigned>(n.kind) << ", " << (n.starts_line ? "true" : "false")
           << ", " << (n.negated ? "true" : "false") << ", " << n.slot << ", " << n.column << ", "
-          << n.offset << ", " << n.size << ", " << n.else_at << ", " << n.end_at << "},";
+          << n.offset << ", " << n.size << ", " << n.line_feeds << ", " << n.else_at << ", "
+          << n.end_at << "},";
     out << "\n};\n";
   }
   out << "const char texts_" << stem << "[] =\n    " << literal(tpl.texts) << ";\n";
