@@ -16,16 +16,30 @@ bool blank(const char *data, const char *end) {
 }  // namespace
 
 SectionLines::SectionLines(std::ostream &target, unsigned column, Spacing spacing)
-    : target(target), sink(target.rdbuf()), column(column), spacing(spacing), out(this) {
+    : target(&target), sink(target.rdbuf()), column(column), spacing(spacing), out(this) {
   setp(buffer, buffer + sizeof buffer);
   if (!sink)
     target.setstate(std::ios_base::badbit);
 }
 
+void SectionLines::restart(std::ostream &next, unsigned next_column, Spacing next_spacing) {
+  target = &next;
+  sink = next.rdbuf();
+  column = next_column;
+  spacing = next_spacing;
+  written = false;
+  pending = 0;
+  partial.clear();
+  out.clear();
+  setp(buffer, buffer + sizeof buffer);
+  if (!sink)
+    next.setstate(std::ios_base::badbit);
+}
+
 void SectionLines::emit(const char *data, std::size_t size) {
   if (size && sink &&
       sink->sputn(data, static_cast<std::streamsize>(size)) != static_cast<std::streamsize>(size))
-    target.setstate(std::ios_base::badbit);
+    target->setstate(std::ios_base::badbit);
 }
 
 // `data` holds the line and its line feed.

@@ -28,6 +28,9 @@ class SectionLines : private std::streambuf {
   std::ostream &stream() { return out; }
   // Places the last line and the spacing after the section.
   void finish();
+  // After finish: places the next section, to `target` (its stream is set
+  // up once for all of them).
+  void restart(std::ostream &target, unsigned column, Spacing spacing);
 
  private:
   int_type overflow(int_type c) override;
@@ -39,7 +42,7 @@ class SectionLines : private std::streambuf {
   void line(const char *data, std::size_t size);
   void emit(const char *data, std::size_t size);
 
-  std::ostream &target;
+  std::ostream *target;
   std::streambuf *sink;
   unsigned column;
   Spacing spacing;

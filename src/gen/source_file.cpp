@@ -7,6 +7,7 @@
 #include "fileutils.h"
 #include "output_files.h"
 #include "gen/cmdline_parser_creator.h"
+#include "gen/internal_error.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
 #include "gen/section_lines.h"
@@ -19,15 +20,42 @@ namespace {
 using Section = void (c_source_gen_class::*)(std::ostream &, unsigned);
 
 // Every section mark stands alone at the start of its template line; the
-// section runs at the column the generated code needs there.
-TemplateBindings::Section lines_at(c_source_gen_class *source, Section section, unsigned column,
-                                   Spacing spacing = Spacing::tight) {
-  return [source, section, column, spacing](std::ostream &out, unsigned indent) {
-    SectionLines lines(out, indent + column, spacing);
-    (source->*section)(lines.stream(), indent + column);
-    lines.finish();
+// section runs at the column the generated code needs there. The sections
+// are placed one after the other through one SectionLines, whose stream is
+// set up once.
+class SectionPlacer {
+ public:
+  SectionPlacer(c_source_gen_class *source, std::ostream &stream)
+      : source(source), lines(stream, 0, Spacing::tight) {}
+  SectionPlacer(const SectionPlacer &) = delete;
+  SectionPlacer &operator=(const SectionPlacer &) = delete;
+
+  TemplateBindings::Section at(Section section, unsigned column, Spacing spacing = Spacing::tight) {
+    if (count == MAX)
+      QUORREL_BUG();
+    placements[count] = Placement{section, column, spacing};
+    const Placement *placement = &placements[count++];
+    // Two pointers: held in the function object without an allocation.
+    return [this, placement](std::ostream &out, unsigned indent) {
+      const unsigned column = indent + placement->column;
+      lines.restart(out, column, placement->spacing);
+      (source->*placement->section)(lines.stream(), column);
+      lines.finish();
+    };
+  }
+
+ private:
+  struct Placement {
+    Section section;
+    unsigned column;
+    Spacing spacing;
   };
-}
+  static constexpr unsigned MAX = 32;
+  c_source_gen_class *source;
+  SectionLines lines;
+  Placement placements[MAX];
+  unsigned count = 0;
+};
 
 // A stored multi-line text at the column of its mark: the first line where
 // the mark stands, the others indented to it, empty lines left empty.
@@ -135,33 +163,34 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
 
   // The sections, in slot order, with the column each is written at.
   using C = c_source_gen_class;
+  SectionPlacer placer(this, stream);
   const Spacing before = Spacing::blank_before;
   const Spacing after = Spacing::blank_after;
-  bindings.section("check_modes", lines_at(this, &C::generate_check_modes, 2, before))
-      .section("clear_arg", lines_at(this, &C::generate_clear_arg, 2))
-      .section("config_file_options", lines_at(this, &C::generate_long_option_struct, 2))
-      .section("custom_getopt", lines_at(this, &C::generate_custom_getopt, 0, after))
+  bindings.section("check_modes", placer.at(&C::generate_check_modes, 2, before))
+      .section("clear_arg", placer.at(&C::generate_clear_arg, 2))
+      .section("config_file_options", placer.at(&C::generate_long_option_struct, 2))
+      .section("custom_getopt", placer.at(&C::generate_custom_getopt, 0, after))
       .section("detailed_help_option_print",
-               lines_at(this, &C::generate_detailed_help_option_print, 2))
-      .section("file_save_loop", lines_at(this, &C::generate_file_save_loop, 2))
-      .section("free", lines_at(this, &C::generate_free, 2))
-      .section("full_help_option_print", lines_at(this, &C::generate_full_help_option_print, 2))
-      .section("given_init", lines_at(this, &C::generate_given_init, 2))
-      .section("handle_dependencies", lines_at(this, &C::generate_handle_dependencies, 2))
-      .section("handle_group", lines_at(this, &C::generate_handle_group, 2, before))
-      .section("handle_no_short_option", lines_at(this, &C::generate_handle_no_short_option, 10))
-      .section("handle_option", lines_at(this, &C::generate_handle_option, 8))
-      .section("handle_required", lines_at(this, &C::generate_handle_required, 2))
-      .section("help_option_print", lines_at(this, &C::generate_help_option_print, 2))
-      .section("init_args_info", lines_at(this, &C::generate_init_args_info, 2))
-      .section("list_def", lines_at(this, &C::generate_list_def, 2))
-      .section("list_free", lines_at(this, &C::generate_list_free, 2))
-      .section("long_option_struct", lines_at(this, &C::generate_long_option_struct, 8))
-      .section("multiple_fill_array", lines_at(this, &C::generate_multiple_fill_array, 2, before))
-      .section("option_values", lines_at(this, &C::generate_option_values, 0, after))
-      .section("reset_groups", lines_at(this, &C::generate_reset_groups, 0, after))
+               placer.at(&C::generate_detailed_help_option_print, 2))
+      .section("file_save_loop", placer.at(&C::generate_file_save_loop, 2))
+      .section("free", placer.at(&C::generate_free, 2))
+      .section("full_help_option_print", placer.at(&C::generate_full_help_option_print, 2))
+      .section("given_init", placer.at(&C::generate_given_init, 2))
+      .section("handle_dependencies", placer.at(&C::generate_handle_dependencies, 2))
+      .section("handle_group", placer.at(&C::generate_handle_group, 2, before))
+      .section("handle_no_short_option", placer.at(&C::generate_handle_no_short_option, 10))
+      .section("handle_option", placer.at(&C::generate_handle_option, 8))
+      .section("handle_required", placer.at(&C::generate_handle_required, 2))
+      .section("help_option_print", placer.at(&C::generate_help_option_print, 2))
+      .section("init_args_info", placer.at(&C::generate_init_args_info, 2))
+      .section("list_def", placer.at(&C::generate_list_def, 2))
+      .section("list_free", placer.at(&C::generate_list_free, 2))
+      .section("long_option_struct", placer.at(&C::generate_long_option_struct, 8))
+      .section("multiple_fill_array", placer.at(&C::generate_multiple_fill_array, 2, before))
+      .section("option_values", placer.at(&C::generate_option_values, 0, after))
+      .section("reset_groups", placer.at(&C::generate_reset_groups, 0, after))
       .section("update_multiple_given",
-               lines_at(this, &C::generate_update_multiple_given, 2, before));
+               placer.at(&C::generate_update_multiple_given, 2, before));
 
   tpl.render(bindings, stream, indent);
 }

@@ -141,6 +141,8 @@ void generate_string(const std::string &value, std::ostream &out, unsigned inden
 }
 
 TemplateBindings &TemplateBindings::section(const char *name, Section writer, const std::string *text) {
+  if (sections.empty())
+    sections.reserve(INLINE);
   sections.push_back(std::move(writer));
   add(Entry{name, text, sections.size() - 1, SECTION, false});
   return *this;
@@ -158,30 +160,33 @@ struct CompiledTemplate::Owned {
 
 namespace {
 
-bool name_before(const TemplateName &a, const TemplateName &b) { return std::strcmp(a.name, b.name) < 0; }
-
 void index_names(const std::vector<std::string> &names, std::vector<const char *> &by_slot,
                  std::vector<TemplateName> &index) {
   for (std::size_t i = 0; i < names.size(); ++i) {
     by_slot.push_back(names[i].c_str());
-    index.push_back(TemplateName{names[i].c_str(), static_cast<int>(i)});
+    index.push_back(TemplateName{names[i].c_str(), template_name_hash(names[i].c_str()),
+                                 static_cast<int>(i)});
   }
-  std::sort(index.begin(), index.end(), name_before);
+  std::sort(index.begin(), index.end(), template_name_before);
 }
 
-// The slot of a name in a sorted index, or -1.
+// The slot of a name in an index, or -1.
 int find_slot(const TemplateName *index, unsigned count, const char *name) {
+  const unsigned hash = template_name_hash(name);
   const TemplateName *end = index + count;
-  const TemplateName *found = std::lower_bound(index, end, TemplateName{name, -1}, name_before);
-  return found != end && std::strcmp(found->name, name) == 0 ? found->slot : -1;
+  const TemplateName *found = std::lower_bound(
+      index, end, hash, [](const TemplateName &a, unsigned b) { return a.hash < b; });
+  for (; found != end && found->hash == hash; ++found)
+    if (std::strcmp(found->name, name) == 0)
+      return found->slot;
+  return -1;
 }
 
 }  // namespace
 
 CompiledTemplate::CompiledTemplate(const char *name, const char *text)
-    : name(name), tables(prepared_template(text)) {
-  for (CachedSlot &cached : cache)
-    cached = CachedSlot{nullptr, -1, -1};
+    : name(name), tables(prepared_template(text)), cache() {
+  // An empty entry matches no binding: a bound name is never null.
   if (tables)
     return;
   owned.reset(new Owned);

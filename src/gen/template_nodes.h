@@ -5,6 +5,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstring>
 
 struct TemplateNode {
   enum Kind : unsigned char { TEXT, VALUE, CONDITION };
@@ -20,11 +21,25 @@ struct TemplateNode {
   unsigned end_at;    // CONDITION: first node after the $endif
 };
 
-// A name and its slot, in an index sorted by name.
+// A name and its slot, in an index sorted by hash, then name: a lookup
+// compares numbers, and a name only once it is found.
 struct TemplateName {
   const char *name;
+  unsigned hash;  // template_name_hash(name)
   int slot;
 };
+
+// FNV-1a over the name's bytes.
+inline unsigned template_name_hash(const char *name) {
+  unsigned hash = 2166136261u;
+  for (; *name; ++name)
+    hash = (hash ^ static_cast<unsigned char>(*name)) * 16777619u;
+  return hash;
+}
+
+inline bool template_name_before(const TemplateName &a, const TemplateName &b) {
+  return a.hash != b.hash ? a.hash < b.hash : std::strcmp(a.name, b.name) < 0;
+}
 
 struct TemplateTables {
   const TemplateNode *nodes;  // in text order; a condition's passages follow it
@@ -34,7 +49,7 @@ struct TemplateTables {
   unsigned value_count;
   const char *const *flag_names;   // by slot
   unsigned flag_count;
-  const TemplateName *value_index;  // sorted by name (strcmp)
+  const TemplateName *value_index;  // sorted by template_name_before
   const TemplateName *flag_index;
 };
 

@@ -58,16 +58,14 @@ void write_names(std::ostream &out, const std::string &array, const std::vector<
 void write_index(std::ostream &out, const std::string &array, const std::vector<std::string> &names) {
   if (names.empty())
     return;
-  std::vector<std::pair<std::string, int>> sorted;
+  std::vector<TemplateName> index;
   for (std::size_t i = 0; i < names.size(); ++i)
-    sorted.emplace_back(names[i], static_cast<int>(i));
-  std::sort(sorted.begin(), sorted.end(), [](const std::pair<std::string, int> &a,
-                                             const std::pair<std::string, int> &b) {
-    return std::strcmp(a.first.c_str(), b.first.c_str()) < 0;
-  });
+    index.push_back(TemplateName{names[i].c_str(), template_name_hash(names[i].c_str()),
+                                 static_cast<int>(i)});
+  std::sort(index.begin(), index.end(), template_name_before);
   out << "const TemplateName " << array << "[] = {";
-  for (const auto &named : sorted)
-    out << "\n    {" << literal(named.first) << ", " << named.second << "},";
+  for (const TemplateName &named : index)
+    out << "\n    {" << literal(named.name) << ", " << named.hash << "u, " << named.slot << "},";
   out << "\n};\n";
 }
 
