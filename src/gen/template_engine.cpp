@@ -185,8 +185,7 @@ int find_slot(const TemplateName *index, unsigned count, const char *name) {
 }  // namespace
 
 CompiledTemplate::CompiledTemplate(const char *name, const char *text)
-    : name(name), tables(prepared_template(text)), cache() {
-  // An empty entry matches no binding: a bound name is never null.
+    : name(name), tables(prepared_template(text)) {
   if (tables)
     return;
   owned.reset(new Owned);
@@ -212,8 +211,7 @@ int CompiledTemplate::slot_of(const TemplateBindings::Entry &entry, std::size_t 
   const int kind = entry.kind == TemplateBindings::FLAG ? 1 : 0;
   const int slot = kind ? find_slot(tables->flag_index, tables->flag_count, entry.name)
                         : find_slot(tables->value_index, tables->value_count, entry.name);
-  if (position < CACHED)
-    cache[position] = CachedSlot{entry.name, kind, slot};
+  cache[position] = CachedSlot{entry.name, kind, slot};
   return slot;
 }
 
@@ -253,10 +251,17 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
     taken = taken_heap.data();
   }
   const std::size_t count = bindings.size();
+  if (count > cached) {
+    // Zeroed: a bound name is never null, so a new entry matches nothing.
+    std::unique_ptr<CachedSlot[]> grown(new CachedSlot[count]());
+    std::copy(cache.get(), cache.get() + cached, grown.get());
+    cache = std::move(grown);
+    cached = count;
+  }
   for (std::size_t i = 0; i < count; ++i) {
     const TemplateBindings::Entry &entry = bindings.at(i);
     const int kind = entry.kind == TemplateBindings::FLAG ? 1 : 0;
-    const int slot = i < CACHED && cache[i].literal == entry.name && cache[i].kind == kind
+    const int slot = cache[i].literal == entry.name && cache[i].kind == kind
                          ? cache[i].slot
                          : slot_of(entry, i);
     if (slot < 0)

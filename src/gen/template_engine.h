@@ -109,12 +109,13 @@ class CompiledTemplate {
     int kind;
     int slot;  // -1: no mark of the template has the name
   };
-  static constexpr std::size_t CACHED = 96;
   int slot_of(const TemplateBindings::Entry &entry, std::size_t position) const;
   void write(unsigned begin, unsigned end, const Slots &slots, Writer &out, unsigned indent) const;
 
   const char *name;
   const TemplateTables *tables;
   std::unique_ptr<Owned> owned;  // the tables of a template read at run time
-  mutable CachedSlot cache[CACHED];
+  // Grown to the most bindings a rendering had; empty entries match none.
+  mutable std::unique_ptr<CachedSlot[]> cache;
+  mutable std::size_t cached = 0;
 };
