@@ -8,6 +8,9 @@ const char BLANKS[] = "                                                         
 
 // Whether the line from `data` to `end` holds only blanks and tabs.
 bool blank(const char *data, const char *end) {
+  // Code lines end in something else: most lines are told by their end.
+  if (data < end && end[-1] != ' ' && end[-1] != '\t')
+    return false;
   while (data < end && (*data == ' ' || *data == '\t'))
     ++data;
   return data == end;
@@ -44,10 +47,7 @@ void SectionLines::emit(const char *data, std::size_t size) {
 
 // `data` holds the line and its line feed.
 void SectionLines::line(const char *data, std::size_t size) {
-  std::size_t i = 0;
-  while (i < size && (data[i] == ' ' || data[i] == '\t'))
-    ++i;
-  if (i == size) {
+  if (blank(data, data + size)) {
     if (written)
       ++pending;
     return;
