@@ -9,75 +9,13 @@
 #include <streambuf>
 
 #include "gen/template_nodes.h"
+#include "gen/template_output.h"
 #include "gen/template_reader.h"
-
-// What each slot holds for one rendering.
-struct CompiledTemplate::Slots {
-  struct Value {
-    const std::string *text;                  // a variable's value or a section's stored text
-    const TemplateBindings::Section *writer;  // a section
-  };
-  Value *values;
-  signed char *flags;  // -1 unbound, else the value
-};
-
-// Collects a rendering's output and passes it on in large pieces: one call
-// through the stream buffer's table per block, not one per piece of text.
-// A short write marks the stream bad.
-class CompiledTemplate::Writer {
- public:
-  Writer(std::streambuf &sink, std::ostream &stream) : sink(sink), stream(stream) {}
-  Writer(const Writer &) = delete;
-  Writer &operator=(const Writer &) = delete;
-  ~Writer() { flush(); }
-
-  void put(const char *data, std::size_t size) {
-    if (size > static_cast<std::size_t>(end - at)) {
-      flush();
-      if (size >= sizeof buffer / 2) {
-        pass(data, size);
-        return;
-      }
-    }
-    std::memcpy(at, data, size);
-    at += size;
-  }
-  void blanks(unsigned count) {
-    while (count > 0) {
-      if (at == end)
-        flush();
-      const unsigned room = static_cast<unsigned>(end - at);
-      const unsigned n = count < room ? count : room;
-      std::memset(at, ' ', n);
-      at += n;
-      count -= n;
-    }
-  }
-  // Passes on what is collected: before a section writes to the stream
-  // itself, and at the end.
-  void flush() {
-    pass(buffer, static_cast<std::size_t>(at - buffer));
-    at = buffer;
-  }
-  std::ostream &target() { return stream; }
-
- private:
-  void pass(const char *data, std::size_t size) {
-    if (size != 0 &&
-        sink.sputn(data, static_cast<std::streamsize>(size)) != static_cast<std::streamsize>(size))
-      stream.setstate(std::ios_base::badbit);
-  }
-
-  std::streambuf &sink;
-  std::ostream &stream;
-  char buffer[8192];
-  char *at = buffer;
-  char *const end = buffer + sizeof buffer;
-};
 
 namespace {
 
-using Writer = CompiledTemplate::Writer;
+using Writer = TemplateWriter;
+using Slots = TemplateSlots;
 
 // The first line feed from `start`, or null: a short text is looked
 // through here rather than by a call.
@@ -88,23 +26,6 @@ inline const char *next_line_feed(const char *start, const char *end) {
     if (*start == '\n')
       return start;
   return nullptr;
-}
-
-// Writes fixed text with `line_feeds` line feeds, with the base
-// indentation after each.
-void write_fixed(const char *start, std::size_t size, unsigned line_feeds, Writer &out, unsigned base) {
-  const char *end = start + size;
-  if (base == 0 || line_feeds == 0) {
-    out.put(start, size);
-    return;
-  }
-  for (; line_feeds > 0; --line_feeds) {
-    const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start));
-    out.put(start, nl + 1 - start);
-    out.blanks(base);
-    start = nl + 1;
-  }
-  out.put(start, end - start);
 }
 
 // A value at a column: every line after the first indented, a final line
@@ -138,6 +59,41 @@ void generate_string(const std::string &value, std::ostream &out, unsigned inden
   }
   Writer writer(*buffer, out);
   write_value(value, writer, indent);
+}
+
+void TemplateOutput::indented_text(const char *start, std::size_t size, unsigned line_feeds) {
+  const char *end = start + size;
+  for (; line_feeds > 0; --line_feeds) {
+    const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start));
+    writer.put(start, nl + 1 - start);
+    writer.blanks(indent);
+    start = nl + 1;
+  }
+  writer.put(start, end - start);
+}
+
+void TemplateOutput::value(int slot, unsigned mark_column, bool starts_line) {
+  const unsigned column = indent + mark_column;
+  const TemplateSlots::Value &value = slots.values[slot];
+  if (value.writer) {
+    if (value.text && !value.text->empty()) {
+      write_value(*value.text, writer, column);
+    } else {
+      // The section writes to the stream itself, after what went before.
+      writer.flush();
+      (*value.writer)(writer.target(), column);
+    }
+  } else if (value.text) {
+    // A value that opens its line (stored code) is indented to its
+    // column; one within running text only to the base.
+    write_value(*value.text, writer, starts_line ? column : indent);
+  } else {
+    template_bug(name, "unbound variable", tables.value_names[slot]);
+  }
+}
+
+void TemplateOutput::unbound_flag(int slot) const {
+  template_bug(name, "unbound flag", tables.flag_names[slot]);
 }
 
 TemplateBindings &TemplateBindings::section(const char *name, Section writer, const std::string *text) {
@@ -193,7 +149,8 @@ CompiledTemplate::CompiledTemplate(const char *name, const char *text)
   read_template(name, text, o.read);
   index_names(o.read.value_names, o.value_names, o.value_index);
   index_names(o.read.flag_names, o.flag_names, o.flag_index);
-  o.tables = TemplateTables{o.read.nodes.data(),
+  o.tables = TemplateTables{nullptr,
+                            o.read.nodes.data(),
                             static_cast<unsigned>(o.read.nodes.size()),
                             o.read.texts.data(),
                             o.value_names.data(),
@@ -284,49 +241,31 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
     }
   }
   Writer writer(*buffer, out);
-  write(0, tables->node_count, slots, writer, indent);
+  TemplateOutput output(name, *tables, slots, writer, indent);
+  if (tables->render)
+    tables->render(output);
+  else
+    walk(0, tables->node_count, output);
 }
 
-void CompiledTemplate::write(unsigned begin, unsigned end, const Slots &slots, Writer &out,
-                             unsigned indent) const {
+void CompiledTemplate::walk(unsigned begin, unsigned end, TemplateOutput &out) const {
   const TemplateNode *nodes = tables->nodes;
   for (unsigned i = begin; i < end; ++i) {
     const TemplateNode &node = nodes[i];
     switch (node.kind) {
       case TemplateNode::TEXT:
-        write_fixed(tables->texts + node.offset, node.size, node.line_feeds, out, indent);
+        out.text(tables->texts + node.offset, node.size, node.line_feeds);
         break;
-      case TemplateNode::VALUE: {
-        const unsigned column = indent + node.column;
-        const Slots::Value &value = slots.values[node.slot];
-        if (value.writer) {
-          if (value.text && !value.text->empty()) {
-            write_value(*value.text, out, column);
-          } else {
-            // The section writes to the stream itself, after what went before.
-            out.flush();
-            (*value.writer)(out.target(), column);
-          }
-        } else if (value.text) {
-          // A value that opens its line (stored code) is indented to its
-          // column; one within running text only to the base.
-          write_value(*value.text, out, node.starts_line ? column : indent);
-        } else {
-          template_bug(name, "unbound variable", tables->value_names[node.slot]);
-        }
+      case TemplateNode::VALUE:
+        out.value(node.slot, node.column, node.starts_line);
         break;
-      }
-      case TemplateNode::CONDITION: {
-        const signed char value = slots.flags[node.slot];
-        if (value < 0)
-          template_bug(name, "unbound flag", tables->flag_names[node.slot]);
-        if ((value != 0) != node.negated)
-          write(i + 1, node.else_at, slots, out, indent);
+      case TemplateNode::CONDITION:
+        if (out.flag(node.slot) != node.negated)
+          walk(i + 1, node.else_at, out);
         else
-          write(node.else_at, node.end_at, slots, out, indent);
+          walk(node.else_at, node.end_at, out);
         i = node.end_at - 1;
         break;
-      }
     }
   }
 }

@@ -32,6 +32,7 @@
 void generate_string(const std::string &value, std::ostream &out, unsigned indent);
 
 class CompiledTemplate;
+class TemplateOutput;
 struct TemplateTables;
 
 // What a template's marks refer to, for one rendering. The names are
@@ -55,6 +56,7 @@ class TemplateBindings {
 
  private:
   friend class CompiledTemplate;
+class TemplateOutput;
 struct TemplateTables;
   enum Kind : unsigned char { VAR, FLAG, SECTION };
   struct Entry {
@@ -96,9 +98,7 @@ class CompiledTemplate {
   // forgotten name never produces silently wrong code.
   void render(const TemplateBindings &bindings, std::ostream &out, unsigned indent) const;
 
-  struct Slots;
   struct Owned;
-  class Writer;
 
  private:
   // The slot of each binding, by its position: a call site binds the same
@@ -110,7 +110,8 @@ class CompiledTemplate {
     int slot;  // -1: no mark of the template has the name
   };
   int slot_of(const TemplateBindings::Entry &entry, std::size_t position) const;
-  void write(unsigned begin, unsigned end, const Slots &slots, Writer &out, unsigned indent) const;
+  // Writes the nodes from `begin` up to `end` of a template read at run time.
+  void walk(unsigned begin, unsigned end, TemplateOutput &out) const;
 
   const char *name;
   const TemplateTables *tables;

@@ -41,7 +41,11 @@ inline bool template_name_before(const TemplateName &a, const TemplateName &b) {
   return a.hash != b.hash ? a.hash < b.hash : std::strcmp(a.name, b.name) < 0;
 }
 
+class TemplateOutput;
+
 struct TemplateTables {
+  // Made at build time: writes the template, in place of walking nodes.
+  void (*render)(TemplateOutput &out);
   const TemplateNode *nodes;  // in text order; a condition's passages follow it
   unsigned node_count;
   const char *texts;          // the fixed texts, one after the other

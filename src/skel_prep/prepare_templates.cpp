@@ -1,10 +1,13 @@
-// Reads the tool's templates at build time and writes them as C++ tables
-// (template_nodes.h), so that the tool parses none of them when it runs:
+// Reads the tool's templates at build time and writes each as a C++
+// function that makes the calls of a rendering (template_output.h), with
+// the tables of its names (template_nodes.h), so that the tool parses none
+// of them when it runs:
 //   quorrel_prepare_templates OUTPUT.cpp STEM=FILE.tpl...
 // Each STEM names the array skel_STEM that holds the template's text; the
 // tables are found by that array's address. A malformed template stops the
 // build with the message the tool would give.
 #include <algorithm>
+#include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -69,18 +72,49 @@ void write_index(std::ostream &out, const std::string &array, const std::vector<
   out << "\n};\n";
 }
 
+// A name as a comment, when it is a plain identifier.
+std::string comment(const std::string &name) {
+  for (const char c : name)
+    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+      return "";
+  return "  // " + name;
+}
+
+// The statements that write the nodes from `begin` up to `end`.
+void write_steps(std::ostream &out, const ReadTemplate &tpl, unsigned begin, unsigned end,
+                 unsigned depth) {
+  const std::string pad(2 * depth, ' ');
+  for (unsigned i = begin; i < end; ++i) {
+    const TemplateNode &node = tpl.nodes[i];
+    switch (node.kind) {
+      case TemplateNode::TEXT:
+        out << pad << "o.text(" << literal(tpl.texts.substr(node.offset, node.size)) << ", "
+            << node.size << ", " << node.line_feeds << ");\n";
+        break;
+      case TemplateNode::VALUE:
+        out << pad << "o.value(" << node.slot << ", " << node.column << ", "
+            << (node.starts_line ? "true" : "false") << ");\n";
+        break;
+      case TemplateNode::CONDITION:
+        out << pad << "if (" << (node.negated ? "!" : "") << "o.flag(" << node.slot << ")) {"
+            << comment(tpl.flag_names[node.slot]) << "\n";
+        write_steps(out, tpl, i + 1, node.else_at, depth + 1);
+        if (node.else_at < node.end_at) {
+          out << pad << "} else {\n";
+          write_steps(out, tpl, node.else_at, node.end_at, depth + 1);
+        }
+        out << pad << "}\n";
+        i = node.end_at - 1;
+        break;
+    }
+  }
+}
+
 void write_tables(std::ostream &out, const std::string &stem, const ReadTemplate &tpl) {
   out << "\n// " << stem << ".tpl\n";
-  if (!tpl.nodes.empty()) {
-    out << "const TemplateNode nodes_" << stem << "[] = {";
-    for (const TemplateNode &n : tpl.nodes)
-      out << "\n    {" << static_cast<unsigned>(n.kind) << ", " << (n.starts_line ? "true" : "false")
-          << ", " << (n.negated ? "true" : "false") << ", " << n.slot << ", " << n.column << ", "
-          << n.offset << ", " << n.size << ", " << n.line_feeds << ", " << n.else_at << ", "
-          << n.end_at << "},";
-    out << "\n};\n";
-  }
-  out << "const char texts_" << stem << "[] =\n    " << literal(tpl.texts) << ";\n";
+  out << "void render_" << stem << "(TemplateOutput &o) {\n";
+  write_steps(out, tpl, 0, static_cast<unsigned>(tpl.nodes.size()), 1);
+  out << "}\n";
   write_names(out, "values_" + stem, tpl.value_names);
   write_names(out, "flags_" + stem, tpl.flag_names);
   write_index(out, "value_index_" + stem, tpl.value_names);
@@ -88,12 +122,11 @@ void write_tables(std::ostream &out, const std::string &stem, const ReadTemplate
   const auto or_null = [&stem](bool present, const char *prefix) {
     return present ? prefix + stem : std::string("nullptr");
   };
-  out << "const TemplateTables tables_" << stem << " = {\n    "
-      << or_null(!tpl.nodes.empty(), "nodes_") << ", " << tpl.nodes.size() << ", texts_" << stem
-      << ",\n    " << or_null(!tpl.value_names.empty(), "values_") << ", " << tpl.value_names.size()
-      << ", " << or_null(!tpl.flag_names.empty(), "flags_") << ", " << tpl.flag_names.size()
-      << ",\n    " << or_null(!tpl.value_names.empty(), "value_index_") << ", "
-      << or_null(!tpl.flag_names.empty(), "flag_index_") << "};\n";
+  out << "const TemplateTables tables_" << stem << " = {\n    render_" << stem
+      << ", nullptr, 0, nullptr,\n    " << or_null(!tpl.value_names.empty(), "values_") << ", "
+      << tpl.value_names.size() << ", " << or_null(!tpl.flag_names.empty(), "flags_") << ", "
+      << tpl.flag_names.size() << ",\n    " << or_null(!tpl.value_names.empty(), "value_index_")
+      << ", " << or_null(!tpl.flag_names.empty(), "flag_index_") << "};\n";
 }
 
 }  // namespace
@@ -106,6 +139,7 @@ int main(int argc, char **argv) {
   std::ostringstream out;
   out << "// Generated from src/skels/*.tpl by src/skel_prep; edit the templates instead.\n"
          "#include \"gen/template_nodes.h\"\n"
+         "#include \"gen/template_output.h\"\n"
          "#include \"skels.h\"\n\n"
          "namespace {\n";
   std::vector<std::string> stems;

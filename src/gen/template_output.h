@@ -1,0 +1,116 @@
+// How a rendering writes: the slots filled from the bindings, a block that
+// collects the output, and the three steps every template is made of
+// (fixed text, a value at its column, a flag's test). Templates read at run
+// time are walked node by node; those of src/skels are C++ functions made at
+// build time (src/skel_prep) that make the same calls.
+#pragma once
+
+#include <cstddef>
+#include <cstring>
+#include <ostream>
+#include <streambuf>
+#include <string>
+
+#include "gen/template_engine.h"
+#include "gen/template_nodes.h"
+
+// What each slot holds for one rendering.
+struct TemplateSlots {
+  struct Value {
+    const std::string *text;                  // a variable's value or a section's stored text
+    const TemplateBindings::Section *writer;  // a section
+  };
+  Value *values;
+  signed char *flags;  // -1 unbound, else the value
+};
+
+// Collects a rendering's output and passes it on in large pieces: one call
+// through the stream buffer's table per block, not one per piece of text.
+// A short write marks the stream bad.
+class TemplateWriter {
+ public:
+  TemplateWriter(std::streambuf &sink, std::ostream &stream) : sink(sink), stream(stream) {}
+  TemplateWriter(const TemplateWriter &) = delete;
+  TemplateWriter &operator=(const TemplateWriter &) = delete;
+  ~TemplateWriter() { flush(); }
+
+  void put(const char *data, std::size_t size) {
+    if (size > static_cast<std::size_t>(end - at)) {
+      flush();
+      if (size >= sizeof buffer / 2) {
+        pass(data, size);
+        return;
+      }
+    }
+    std::memcpy(at, data, size);
+    at += size;
+  }
+  void blanks(unsigned count) {
+    while (count > 0) {
+      if (at == end)
+        flush();
+      const unsigned room = static_cast<unsigned>(end - at);
+      const unsigned n = count < room ? count : room;
+      std::memset(at, ' ', n);
+      at += n;
+      count -= n;
+    }
+  }
+  // Passes on what is collected: before a section writes to the stream
+  // itself, and at the end.
+  void flush() {
+    pass(buffer, static_cast<std::size_t>(at - buffer));
+    at = buffer;
+  }
+  std::ostream &target() { return stream; }
+
+ private:
+  void pass(const char *data, std::size_t size) {
+    if (size != 0 &&
+        sink.sputn(data, static_cast<std::streamsize>(size)) != static_cast<std::streamsize>(size))
+      stream.setstate(std::ios_base::badbit);
+  }
+
+  std::streambuf &sink;
+  std::ostream &stream;
+  char buffer[8192];
+  char *at = buffer;
+  char *const end = buffer + sizeof buffer;
+};
+
+// One rendering of a template at a base indentation.
+class TemplateOutput {
+ public:
+  TemplateOutput(const char *name, const TemplateTables &tables, const TemplateSlots &slots,
+                 TemplateWriter &writer, unsigned indent)
+      : name(name), tables(tables), slots(slots), writer(writer), indent(indent) {}
+
+  // Fixed text holding `line_feeds` line feeds, with the base indentation
+  // after each.
+  void text(const char *data, std::size_t size, unsigned line_feeds) {
+    if (indent == 0 || line_feeds == 0)
+      writer.put(data, size);
+    else
+      indented_text(data, size, line_feeds);
+  }
+  // The value of a mark at `column` of its template line; `starts_line`
+  // when only blanks stand before the mark.
+  void value(int slot, unsigned column, bool starts_line);
+  // A flag's value; an unbound flag aborts.
+  bool flag(int slot) const {
+    const signed char value = slots.flags[slot];
+    if (value < 0)
+      unbound_flag(slot);
+    return value != 0;
+  }
+
+ private:
+  void indented_text(const char *data, std::size_t size, unsigned line_feeds);
+  [[noreturn]] void unbound_flag(int slot) const;
+
+  const char *name;
+  const TemplateTables &tables;
+  const TemplateSlots &slots;
+  TemplateWriter &writer;
+  unsigned indent;
+};
