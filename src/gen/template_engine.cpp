@@ -17,32 +17,6 @@ namespace {
 using Writer = TemplateWriter;
 using Slots = TemplateSlots;
 
-// The first line feed from `start`, or null: a short text is looked
-// through here rather than by a call.
-inline const char *next_line_feed(const char *start, const char *end) {
-  if (end - start > 16)
-    return static_cast<const char *>(std::memchr(start, '\n', static_cast<std::size_t>(end - start)));
-  for (; start < end; ++start)
-    if (*start == '\n')
-      return start;
-  return nullptr;
-}
-
-// A value at a column: every line after the first indented, a final line
-// feed not followed by blanks.
-void write_value(const std::string &value, Writer &out, unsigned indent) {
-  const char *start = value.data();
-  const char *end = start + value.size();
-  if (indent != 0)
-    while (const char *nl = next_line_feed(start, end)) {
-      out.put(start, nl + 1 - start);
-      if (nl + 1 < end)
-        out.blanks(indent);
-      start = nl + 1;
-    }
-  out.put(start, end - start);
-}
-
 }  // namespace
 
 void generate_string(const std::string &value, std::ostream &out, unsigned indent) {
@@ -58,7 +32,7 @@ void generate_string(const std::string &value, std::ostream &out, unsigned inden
     return;
   }
   Writer writer(*buffer, out);
-  write_value(value, writer, indent);
+  template_write_value(value, writer, indent);
 }
 
 void TemplateOutput::indented_text(const char *start, std::size_t size, unsigned line_feeds) {
@@ -72,23 +46,16 @@ void TemplateOutput::indented_text(const char *start, std::size_t size, unsigned
   writer.put(start, end - start);
 }
 
-void TemplateOutput::value(int slot, unsigned mark_column, bool starts_line) {
-  const unsigned column = indent + mark_column;
+void TemplateOutput::section(int slot, unsigned column) {
   const TemplateSlots::Value &value = slots.values[slot];
-  if (value.writer) {
-    if (value.text && !value.text->empty()) {
-      write_value(*value.text, writer, column);
-    } else {
-      // The section writes to the stream itself, after what went before.
-      writer.flush();
-      (*value.writer)(writer.target(), column);
-    }
-  } else if (value.text) {
-    // A value that opens its line (stored code) is indented to its
-    // column; one within running text only to the base.
-    write_value(*value.text, writer, starts_line ? column : indent);
-  } else {
+  if (!value.writer)
     template_bug(name, "unbound variable", tables.value_names[slot]);
+  if (value.text && !value.text->empty()) {
+    template_write_value(*value.text, writer, column);
+  } else {
+    // The section writes to the stream itself, after what went before.
+    writer.flush();
+    (*value.writer)(writer.target(), column);
   }
 }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <ostream>
 #include <streambuf>
@@ -78,6 +79,44 @@ class TemplateWriter {
   char *const end = buffer + sizeof buffer;
 };
 
+// Whether a byte of the word is a line feed.
+inline bool template_word_has_line_feed(std::uint64_t word) {
+  const std::uint64_t v = word ^ 0x0a0a0a0a0a0a0a0aull;
+  return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
+}
+
+// Whether the text holds a line feed: most values are a few characters on
+// one line, looked at here a word at a time rather than by a call.
+inline bool template_has_line_feed(const char *data, std::size_t size) {
+  if (size > 16)
+    return std::memchr(data, '\n', size) != nullptr;
+  if (size >= 8) {
+    std::uint64_t first, last;
+    std::memcpy(&first, data, 8);
+    std::memcpy(&last, data + size - 8, 8);
+    return template_word_has_line_feed(first) || template_word_has_line_feed(last);
+  }
+  for (std::size_t i = 0; i < size; ++i)
+    if (data[i] == '\n')
+      return true;
+  return false;
+}
+
+// A value at a column: every line after the first indented, a final line
+// feed not followed by blanks.
+inline void template_write_value(const std::string &value, TemplateWriter &out, unsigned indent) {
+  const char *start = value.data();
+  const char *end = start + value.size();
+  if (indent != 0 && template_has_line_feed(start, value.size()))
+    while (const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start))) {
+      out.put(start, nl + 1 - start);
+      if (nl + 1 < end)
+        out.blanks(indent);
+      start = nl + 1;
+    }
+  out.put(start, end - start);
+}
+
 // One rendering of a template at a base indentation.
 class TemplateOutput {
  public:
@@ -95,7 +134,15 @@ class TemplateOutput {
   }
   // The value of a mark at `column` of its template line; `starts_line`
   // when only blanks stand before the mark.
-  void value(int slot, unsigned column, bool starts_line);
+  void value(int slot, unsigned column, bool starts_line) {
+    const TemplateSlots::Value &value = slots.values[slot];
+    // A value that opens its line (stored code) is indented to its column;
+    // one within running text only to the base.
+    if (value.text && !value.writer)
+      template_write_value(*value.text, writer, starts_line ? indent + column : indent);
+    else
+      section(slot, indent + column);
+  }
   // A flag's value; an unbound flag aborts.
   bool flag(int slot) const {
     const signed char value = slots.flags[slot];
@@ -106,6 +153,8 @@ class TemplateOutput {
 
  private:
   void indented_text(const char *data, std::size_t size, unsigned line_feeds);
+  // A section, or its stored text, at the column; an unbound name aborts.
+  void section(int slot, unsigned column);
   [[noreturn]] void unbound_flag(int slot) const;
 
   const char *name;
