@@ -132,9 +132,10 @@ CompiledTemplate::CompiledTemplate(const char *name, const char *text)
 CompiledTemplate::~CompiledTemplate() = default;
 
 int CompiledTemplate::slot_of(const TemplateBindings::Entry &entry, std::size_t position) const {
-  const int kind = entry.kind == TemplateBindings::FLAG ? 1 : 0;
-  const int slot = kind ? find_slot(tables->flag_index, tables->flag_count, entry.name)
-                        : find_slot(tables->value_index, tables->value_count, entry.name);
+  const int kind = entry.kind;
+  const int slot = kind == TemplateBindings::FLAG
+                       ? find_slot(tables->flag_index, tables->flag_count, entry.name)
+                       : find_slot(tables->value_index, tables->value_count, entry.name);
   cache[position] = CachedSlot{entry.name, kind, slot};
   return slot;
 }
@@ -165,15 +166,6 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
   std::fill(slots.values, slots.values + value_count, Slots::Value{nullptr, nullptr});
   std::fill(slots.flags, slots.flags + flag_count, static_cast<signed char>(-1));
 
-  // A variable outranks a section of the same name and the first of two
-  // variables counts; of two flags the last.
-  char taken_stack[ON_STACK] = {};
-  std::vector<char> taken_heap;
-  char *taken = taken_stack;
-  if (value_count > ON_STACK) {
-    taken_heap.resize(value_count);
-    taken = taken_heap.data();
-  }
   const std::size_t count = bindings.size();
   if (count > cached) {
     // Zeroed: a bound name is never null, so a new entry matches nothing.
@@ -182,29 +174,30 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
     cache = std::move(grown);
     cached = count;
   }
-  for (std::size_t i = 0; i < count; ++i) {
+  // A variable outranks a section of the same name and the first of two
+  // variables or sections counts; of two flags the last. Read from the
+  // last binding back, each of these is the one written last or first.
+  for (std::size_t i = count; i-- > 0;) {
     const TemplateBindings::Entry &entry = bindings.at(i);
-    const int kind = entry.kind == TemplateBindings::FLAG ? 1 : 0;
-    const int slot = cache[i].literal == entry.name && cache[i].kind == kind
-                         ? cache[i].slot
-                         : slot_of(entry, i);
+    const CachedSlot &known = cache[i];
+    const int slot = known.literal == entry.name && known.kind == entry.kind ? known.slot
+                                                                             : slot_of(entry, i);
     if (slot < 0)
       continue;
-    const std::size_t s = static_cast<std::size_t>(slot);
     switch (entry.kind) {
       case TemplateBindings::FLAG:
-        slots.flags[s] = entry.flag ? 1 : 0;
+        if (slots.flags[slot] < 0)
+          slots.flags[slot] = entry.flag ? 1 : 0;
         break;
       case TemplateBindings::VAR:
-        if (!taken[s]) {
-          slots.values[s] = Slots::Value{entry.value, nullptr};
-          taken[s] = 1;
-        }
+        slots.values[slot] = Slots::Value{entry.value, nullptr};
         break;
-      case TemplateBindings::SECTION:
-        if (!slots.values[s].text && !slots.values[s].writer)
-          slots.values[s] = Slots::Value{entry.value, &bindings.sections[entry.section]};
+      case TemplateBindings::SECTION: {
+        Slots::Value &value = slots.values[slot];
+        if (value.writer || !value.text)
+          value = Slots::Value{entry.value, &bindings.sections[entry.section]};
         break;
+      }
     }
   }
   Writer writer(*buffer, out);

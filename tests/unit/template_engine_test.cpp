@@ -98,6 +98,24 @@ TEST(Template, SectionsAreCalledWithTheirColumnUnlessTheirTextIsSet) {
   EXPECT_EQ(seen, 99u) << "a set text replaces the section";
 }
 
+TEST(Template, BindingsOfOneNameFollowTheirRanking) {
+  // A variable outranks a section of its name, the first of two variables
+  // or sections counts, of two flags the last.
+  std::string first = "first", second = "second";
+  auto section = [](const char *text) {
+    return [text](std::ostream &out, unsigned) { out << text; };
+  };
+  EXPECT_EQ(render("$(v)", TemplateBindings().var("v", first).var("v", second)), "first");
+  EXPECT_EQ(render("$(v)", TemplateBindings().section("v", section("s")).var("v", second)), "second");
+  EXPECT_EQ(render("$(v)", TemplateBindings().var("v", first).section("v", section("s"))), "first");
+  EXPECT_EQ(render("$(v)", TemplateBindings().section("v", section("s1")).section("v", section("s2"))),
+            "s1");
+  EXPECT_EQ(render("$if(f)on$else-off$endif", TemplateBindings().flag("f", true).flag("f", false)),
+            "-off");
+  EXPECT_EQ(render("$if(f)on$else-off$endif", TemplateBindings().flag("f", false).flag("f", true)),
+            "on");
+}
+
 TEST(TemplateDeathTest, UnboundOrMalformedMarksAbort) {
   EXPECT_DEATH(render("x $(missing) y", TemplateBindings()), "unbound variable missing");
   EXPECT_DEATH(render("$if(f)x$endif", TemplateBindings()), "unbound flag f");
