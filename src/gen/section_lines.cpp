@@ -5,6 +5,7 @@
 namespace {
 
 const char BLANKS[] = "                                                                ";
+const char LINE_FEEDS[] = "\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n\n";
 
 // Whether the line from `data` to `end` holds only blanks and tabs.
 bool blank(const char *data, const char *end) {
@@ -45,13 +46,9 @@ void SectionLines::emit(const char *data, std::size_t size) {
     target->setstate(std::ios_base::badbit);
 }
 
-// `data` holds the line and its line feed.
-void SectionLines::line(const char *data, std::size_t size) {
-  if (blank(data, data + size)) {
-    if (written)
-      ++pending;
-    return;
-  }
+// Before a line with text: the empty line or indentation the first one
+// needs, else the empty lines held back. `data` holds the line.
+void SectionLines::open_line(const char *data, std::size_t size) {
   if (!written) {
     if (spacing == Spacing::blank_before)
       emit("\n", 1);
@@ -67,15 +64,28 @@ void SectionLines::line(const char *data, std::size_t size) {
       }
     written = true;
   }
-  for (; pending > 0; --pending)
-    emit("\n", 1);
+  while (pending > 0) {
+    const unsigned chunk = pending < sizeof LINE_FEEDS - 1 ? pending : sizeof LINE_FEEDS - 1;
+    emit(LINE_FEEDS, chunk);
+    pending -= chunk;
+  }
+}
+
+// `data` holds the line and its line feed.
+void SectionLines::line(const char *data, std::size_t size) {
+  if (blank(data, data + size)) {
+    if (written)
+      ++pending;
+    return;
+  }
+  open_line(data, size);
   emit(data, size + 1);
 }
 
 void SectionLines::take(const char *data, std::size_t size) {
   const char *end = data + size;
-  // Lines placed as they stand (after the first, with no empty lines held
-  // back) are passed on together, from `run` up to `data`.
+  // Lines with text are passed on together, from `run` up to `data`; an
+  // empty line ends the run, and is placed only if text follows.
   const char *run = nullptr;
   while (data < end) {
     const char *nl = static_cast<const char *>(std::memchr(data, '\n', end - data));
@@ -85,21 +95,27 @@ void SectionLines::take(const char *data, std::size_t size) {
       partial.append(data, end - data);
       return;
     }
-    if (partial.empty()) {
-      if (written && pending == 0 && !blank(data, nl)) {
-        if (!run)
-          run = data;
-      } else {
+    if (!partial.empty()) {
+      partial.append(data, nl + 1 - data);
+      line(partial.data(), partial.size() - 1);
+      partial.clear();
+    } else if (blank(data, nl)) {
+      if (run) {
+        emit(run, data - run);
+        run = nullptr;
+      }
+      if (written)
+        ++pending;
+    } else {
+      if (!written || pending > 0) {
         if (run) {
           emit(run, data - run);
           run = nullptr;
         }
-        line(data, nl - data);
+        open_line(data, nl - data);
       }
-    } else {
-      partial.append(data, nl + 1 - data);
-      line(partial.data(), partial.size() - 1);
-      partial.clear();
+      if (!run)
+        run = data;
     }
     data = nl + 1;
   }

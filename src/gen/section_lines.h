@@ -40,6 +40,7 @@ class SectionLines : private std::streambuf {
   void take(const char *data, std::size_t size);
   // Places a line of `size` characters followed by its line feed.
   void line(const char *data, std::size_t size);
+  void open_line(const char *data, std::size_t size);
   void emit(const char *data, std::size_t size);
 
   std::ostream *target;
@@ -49,6 +50,6 @@ class SectionLines : private std::streambuf {
   bool written = false;    // a line holding more than blanks was placed
   unsigned pending = 0;    // empty lines placed only if more text follows
   std::string partial;     // the start of a line not yet ended
-  char buffer[4096];
+  char buffer[16384];
   std::ostream out;
 };
