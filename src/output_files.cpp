@@ -5,26 +5,27 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdio>
 #include <cstring>
 #include <streambuf>
 
 namespace {
 
-// A stream buffer over a stdio file that remembers the first failed write:
+// A stream buffer over a file descriptor that remembers the first failed write:
 // after it, the rest of the output is dropped and the stream goes bad.
 class CheckedFileBuf : public std::streambuf {
  public:
   // Output blocks of this size take few write calls for large outputs.
   static constexpr std::size_t BLOCK = 1 << 18;
 
-  void attach(std::FILE *file, char *block) {
-    file_ = file;
+  void attach(int fd, char *block) {
+    fd_ = fd;
     block_ = block;
     setp(block_, block_ + BLOCK);
   }
   // After the file is closed, writes fail and the block is let go.
   void detach() {
-    file_ = nullptr;
+    fd_ = -1;
     block_ = nullptr;
     if (error_ == 0)
       error_ = EBADF;
@@ -64,14 +65,26 @@ class CheckedFileBuf : public std::streambuf {
 
  private:
   void write_out(const char *data, std::size_t n) {
-    if (error_ != 0 || n == 0)
+    if (error_ != 0)
       return;
-    errno = 0;
-    if (std::fwrite(data, 1, n, file_) != n)
-      error_ = errno != 0 ? errno : EIO;
+    while (n > 0) {
+      const ssize_t written = ::write(fd_, data, n);
+      if (written < 0) {
+        if (errno == EINTR)
+          continue;
+        error_ = errno != 0 ? errno : EIO;
+        return;
+      }
+      if (written == 0) {
+        error_ = EIO;
+        return;
+      }
+      data += written;
+      n -= static_cast<std::size_t>(written);
+    }
   }
 
-  std::FILE *file_ = nullptr;
+  int fd_ = -1;
   char *block_ = nullptr;
   int error_ = 0;
 };
@@ -108,7 +121,7 @@ struct OutputFiles::Output {
   mode_t mode = 0;        // its permission bits
   std::string fresh;      // the new file beside the place
   std::string aside;      // the earlier file's other name while it is replaced
-  std::FILE *file = nullptr;
+  int fd = -1;
   std::unique_ptr<char[]> block;  // the write buffer's memory
   CheckedFileBuf buffer;
   std::ostream stream{&buffer};
@@ -149,11 +162,11 @@ struct OutputFiles::Output {
   int open_fresh() {
     for (unsigned n = 0; n < 100; ++n) {
       fresh = sibling_name(place, n, "new");
-      const int fd = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-      if (fd >= 0) {
+      const int opened = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      if (opened >= 0) {
         if (existed)
-          (void)fchmod(fd, mode);
-        return fd;
+          (void)fchmod(opened, mode);
+        return opened;
       }
       if (errno != EEXIST)
         break;
@@ -165,29 +178,20 @@ struct OutputFiles::Output {
   bool open() {
     if (!find_place())
       return false;
-    const int fd = in_place ? ::open(place.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : open_fresh();
+    fd = in_place ? ::open(place.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : open_fresh();
     if (fd < 0)
       return false;
-    file = fdopen(fd, "w");
-    if (!file) {
-      ::close(fd);
-      return false;
-    }
     // The buffer above collects the output in large blocks.
-    std::setvbuf(file, nullptr, _IONBF, 0);
-    buffer.attach(file, block.get());
+    buffer.attach(fd, block.get());
     return true;
   }
 
   bool close() {
     int error = buffer.drain();
     errno = 0;
-    if (std::fflush(file) != 0 && error == 0)
+    if (::close(fd) != 0 && error == 0)
       error = errno != 0 ? errno : EIO;
-    errno = 0;
-    if (std::fclose(file) != 0 && error == 0)
-      error = errno != 0 ? errno : EIO;
-    file = nullptr;
+    fd = -1;
     buffer.detach();
     if (error != 0) {
       report_write_error(target, error);
@@ -241,8 +245,8 @@ struct OutputFiles::Output {
   }
 
   ~Output() {
-    if (file)
-      std::fclose(file);
+    if (fd >= 0)
+      ::close(fd);
     if (!fresh.empty())
       unlink(fresh.c_str());
   }
