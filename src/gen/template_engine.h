@@ -14,8 +14,11 @@
 // text (a description in a comment) only to the base.
 //
 // Compiling a template gives every distinct name a slot; a rendering fills
-// the slots from its bindings once and then writes straight to the stream's
-// buffer, with no name looked up per mark.
+// the slots from its bindings once and then writes the template with no
+// name looked up per mark, collecting the text in blocks for the stream's
+// buffer. The templates of src/skels are compiled at build time, into C++
+// functions (template_output.h); a template given as text is read when it
+// is first used.
 #pragma once
 
 #include <cstddef>
@@ -98,9 +101,8 @@ class CompiledTemplate {
   // forgotten name never produces silently wrong code.
   void render(const TemplateBindings &bindings, std::ostream &out, unsigned indent) const;
 
-  struct Owned;
-
  private:
+  struct Owned;
   // The slot of each binding, by its position: a call site binds the same
   // names in the same order at every rendering, so the names are looked up
   // only the first time (and when a call site binds other names there).
