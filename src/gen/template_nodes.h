@@ -57,6 +57,16 @@ struct TemplateTables {
   const TemplateName *flag_index;
 };
 
+// A template of src/skels as made at build time.
+struct PreparedTemplate {
+  const char *name;  // the file's stem
+  const char *text;  // the array skel_<name>
+  const TemplateTables *tables;
+};
+
+// All of them, ended by an entry with a null name.
+const PreparedTemplate *prepared_templates();
+
 // The tables made at build time for a template text of src/skels (a skel_
 // array), or null.
 const TemplateTables *prepared_template(const char *text);

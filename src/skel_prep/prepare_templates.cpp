@@ -162,13 +162,13 @@ int main(int argc, char **argv) {
     write_tables(out, stem, tpl);
     stems.push_back(stem);
   }
-  out << "\nstruct Prepared {\n  const char *text;\n  const TemplateTables *tables;\n};\n"
-         "const Prepared prepared[] = {";
+  out << "\nconst PreparedTemplate prepared[] = {";
   for (const std::string &stem : stems)
-    out << "\n    {skel_" << stem << ", &tables_" << stem << "},";
-  out << "\n    {nullptr, nullptr},\n};\n\n}  // namespace\n\n"
+    out << "\n    {\"" << stem << "\", skel_" << stem << ", &tables_" << stem << "},";
+  out << "\n    {nullptr, nullptr, nullptr},\n};\n\n}  // namespace\n\n"
+         "const PreparedTemplate *prepared_templates() { return prepared; }\n\n"
          "const TemplateTables *prepared_template(const char *text) {\n"
-         "  for (const Prepared *p = prepared; p->text; ++p)\n"
+         "  for (const PreparedTemplate *p = prepared; p->name; ++p)\n"
          "    if (p->text == text)\n"
          "      return p->tables;\n"
          "  return nullptr;\n"
