@@ -50,6 +50,6 @@ class SectionLines : private std::streambuf {
   bool written = false;    // a line holding more than blanks was placed
   unsigned pending = 0;    // empty lines placed only if more text follows
   std::string partial;     // the start of a line not yet ended
-  char buffer[16384];
+  char buffer[4096];
   std::ostream out;
 };
