@@ -16,14 +16,13 @@
 
 namespace {
 
-// Releases the tool's options and the model on every way out of the run.
-// The parse initialises the options; zeroed, they are safe to free before.
+// Releases the tool's options on every way out of the run. The parse
+// initialises them; zeroed, they are safe to free before. The model is left
+// to the end of the process, which is near: freeing it record by record
+// would cost as much as a good part of reading it.
 struct RunResources {
   quorrel_args_info args_info{};
-  ~RunResources() {
-    cmdline_parser_free(&args_info);
-    quorrel_free();
-  }
+  ~RunResources() { cmdline_parser_free(&args_info); }
 };
 
 // Answers --help, --detailed-help and --version; true when one was given.

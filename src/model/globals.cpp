@@ -1,6 +1,6 @@
 #include "model/globals.h"
 
-OptionList quorrel_options;
+OptionList &quorrel_options = *new OptionList;
 std::map<std::string, Group> quorrel_groups;
 std::map<std::string, Mode> quorrel_modes;
 

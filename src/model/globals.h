@@ -21,7 +21,9 @@ struct Mode {
   int line = 0;  // of its defmode statement
 };
 
-extern OptionList quorrel_options;
+// Never destroyed: a run ends without releasing its records one by one
+// (quorrel_free releases them for callers that read several descriptions).
+extern OptionList &quorrel_options;
 extern std::map<std::string, Group> quorrel_groups;  // ordered by name
 extern std::map<std::string, Mode> quorrel_modes;    // ordered by name
 

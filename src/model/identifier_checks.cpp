@@ -5,11 +5,11 @@
 #include <deque>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "lang/yyerror.h"
+#include "model/flat_name_index.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 
@@ -79,7 +79,7 @@ class Identifiers {
       return;
     // The report goes to the definition in the file.
     const Origin *later = &origin;
-    const Origin *earlier = &inserted.first->second;
+    const Origin *earlier = inserted.first;
     if (later->line == 0)
       std::swap(later, earlier);
     reports.push_back(Report{later->line, both(*later, *earlier) + " would both be named " +
@@ -104,7 +104,7 @@ class Identifiers {
  private:
   std::vector<Report> &reports;
   std::deque<std::string> composed;
-  std::unordered_map<std::string_view, Origin> taken;
+  FlatNameIndex<Origin> taken;
 };
 
 // Variable names; then the constants of the enumerations, which share one

@@ -2,9 +2,18 @@
 
 #include <cctype>
 
+namespace {
+
+// isalnum of the "C" locale, which the tool keeps, without a call per byte.
+bool ascii_alnum(char c) {
+  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+}
+
+}  // namespace
+
 std::string c_identifier(std::string text) {
   for (char &c : text)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '_')
+    if (!ascii_alnum(c) && c != '_')
       c = '_';
   return text;
 }

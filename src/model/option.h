@@ -9,8 +9,11 @@
 
 #include "model/acceptedvalues.h"
 #include "model/argsdef.h"
+#include "model/opt_text.h"
 
-using opt_text = std::optional<std::string>;  // empty optional: not given
+// The descriptions of the section, group and mode are also reached through
+// pointers to std::optional<std::string>; the other texts are opt_text.
+using opt_desc = std::optional<std::string>;  // empty optional: not given
 
 struct quorrel_option {
   char short_name = 0;  // 0: no short option
@@ -24,9 +27,9 @@ struct quorrel_option {
   int has_default = 0;
   opt_text default_value;
   opt_text group_name;
-  opt_text group_desc;
+  opt_desc group_desc;
   opt_text mode_name;
-  opt_text mode_desc;
+  opt_desc mode_desc;
   bool multiple = false;
   opt_text multiple_min;  // "0": no lower bound
   opt_text multiple_max;  // "0": no upper bound
@@ -35,7 +38,7 @@ struct quorrel_option {
   opt_text typestr;
   std::unique_ptr<AcceptedValues> accepted_values;
   opt_text section;
-  opt_text section_desc;
+  opt_desc section_desc;
   opt_text dependon;
   opt_text text_before;
   opt_text text_after;

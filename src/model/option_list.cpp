@@ -8,9 +8,8 @@ std::array<long, 256> OptionList::make_empty_short_index() {
 
 int OptionList::has_option(const std::string &long_name, char short_name) const {
   long long_position = NONE;
-  auto found = by_long.find(long_name);
-  if (found != by_long.end())
-    long_position = found->second.position;
+  if (const Entry *found = by_long.find(long_name))
+    long_position = found->position;
   long short_position = short_name ? by_short[static_cast<unsigned char>(short_name)] : NONE;
 
   // The earlier of the two matching options decides; when one option matches
@@ -25,8 +24,8 @@ int OptionList::has_option(const std::string &long_name, char short_name) const 
 void OptionList::index(const quorrel_option &opt, long position) {
   if (opt.long_name) {
     auto inserted = by_long.emplace(*opt.long_name, Entry{position, &opt});
-    if (!inserted.second && position < inserted.first->second.position)
-      inserted.first->second = Entry{position, &opt};
+    if (!inserted.second && position < inserted.first->position)
+      *inserted.first = Entry{position, &opt};
   }
   if (opt.short_name) {
     long &slot = by_short[static_cast<unsigned char>(opt.short_name)];
@@ -46,8 +45,8 @@ void OptionList::push_front(std::unique_ptr<quorrel_option> opt) {
 }
 
 const quorrel_option *OptionList::find_long(const std::string &long_name) const {
-  auto found = by_long.find(long_name);
-  return found == by_long.end() ? nullptr : found->second.record;
+  const Entry *found = by_long.find(long_name);
+  return found ? found->record : nullptr;
 }
 
 void OptionList::clear() {

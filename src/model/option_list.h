@@ -8,8 +8,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
-#include <unordered_map>
 
+#include "model/flat_name_index.h"
 #include "model/option.h"
 
 class OptionList {
@@ -34,8 +34,8 @@ class OptionList {
 
  private:
   struct Entry {
-    long position;  // grows at the back, shrinks at the front: orders the list
-    const quorrel_option *record;
+    long position = 0;  // grows at the back, shrinks at the front: orders the list
+    const quorrel_option *record = nullptr;
   };
   static constexpr long NONE = 0x7fffffffL;
 
@@ -46,7 +46,7 @@ class OptionList {
   long next_position = 0;
   // Keyed by a view of the long name of the first record that has it: a
   // record's long name does not change once it is in the list.
-  std::unordered_map<std::string_view, Entry> by_long;
+  FlatNameIndex<Entry> by_long;
   std::array<long, 256> by_short = make_empty_short_index();
 
   static std::array<long, 256> make_empty_short_index();
