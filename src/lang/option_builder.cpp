@@ -1,6 +1,7 @@
 #include "lang/option_builder.h"
 
 #include <memory>
+#include <utility>
 
 #include "lang/yyerror.h"
 #include "model/definitions.h"
@@ -17,14 +18,14 @@ void begin_option() { building = std::make_unique<quorrel_option>(); }
 
 quorrel_option &building_option() { return *building; }
 
-bool finish_option(int line, int kind, const std::string &long_name, char short_name,
-                   const std::string &description) {
+bool finish_option(int line, int kind, opt_text long_name, char short_name,
+                   opt_text description) {
   std::unique_ptr<quorrel_option> opt = std::move(building);
   opt->file_name = quorrel_input_filename_ptr();
   opt->line_number = line;
-  opt->long_name = long_name;
+  opt->long_name = std::move(long_name);
   opt->short_name = short_name == '-' ? 0 : short_name;
-  opt->description = description;
+  opt->description = std::move(description);
 
   if (check_result(quorrel_check_option(*opt, kind == GROUP_OPTION, kind == MODE_OPTION), *opt))
     return false;

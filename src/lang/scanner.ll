@@ -25,7 +25,16 @@ void updateTokenInfo(int n);
 // the line break just matched and keeps a copy of the line that follows it.
 void update_count_line(const char *text);
 void buffer(const char *text) { string_buffer += text; }
-char *flush_buffer();
+// The runs that extend_token takes whole.
+enum RunKind { SPACE = 1, TAB = 2, NEWLINE = 4, STRING_TEXT = 8, COMMENT_TEXT = 16, DIGIT = 32 };
+// Extends the token just matched over the bytes of its kind that follow it
+// in the scanner's buffer.
+void extend_token(RunKind kind);
+// After an opening quote: a string without escapes or line breaks that ends
+// within the scanner's buffer is taken whole into yylval; false otherwise,
+// and the string is read piece by piece.
+bool take_plain_string();
+std::string *flush_buffer();
 // Reads the input for the scanner, the bytes taken ahead first.
 int read_input(char *buf, int max_size);
 
@@ -96,9 +105,14 @@ int read_input(char *buf, int max_size);
 "="|","         { updateTokenInfo(-1); return yytext[0]; }
 "("             { updateTokenInfo(-1); yy_push_state(RANGE); return '('; }
 [a-zA-Z0-9?-]   { updateTokenInfo(-1); yylval.chr = yytext[0]; return TOK_CHAR; }
-\"              { updateTokenInfo(-1); yy_push_state(STRING); }
-" "{1,256}      updateTokenInfo(-1);
-\t{1,256}       updateTokenInfo(8 * yyleng);
+\"              {
+                  if (take_plain_string())
+                    return TOK_STRING;
+                  updateTokenInfo(-1);
+                  yy_push_state(STRING);
+                }
+" "             { extend_token(SPACE); updateTokenInfo(-1); }
+\t              { extend_token(TAB); updateTokenInfo(8 * yyleng); }
 "#"             yy_push_state(COMMENT);
 \n              update_count_line(nullptr);
 \r              /* skipped */;
@@ -119,7 +133,7 @@ int read_input(char *buf, int max_size);
 
 <STRING>\\\\n   { updateTokenInfo(2); buffer(yytext); }
 <STRING>\\n     { updateTokenInfo(1); buffer("\n"); }
-<STRING>\n{1,256} { update_count_line(yytext); buffer(yytext); }
+<STRING>\n      { extend_token(NEWLINE); update_count_line(yytext); string_buffer.append(yytext, yyleng); }
 <STRING>\\\n    update_count_line(yytext + 1);
 <STRING>\\\"    { updateTokenInfo(2); buffer(yytext); }
 <STRING>\"      {
@@ -128,15 +142,15 @@ int read_input(char *buf, int max_size);
                   yylval.str = flush_buffer();
                   return TOK_STRING;
                 }
-<STRING>[^\\\n"\0]{1,256} { updateTokenInfo(-1); string_buffer.append(yytext, yyleng); }
+<STRING>[^\\\n"\0] { extend_token(STRING_TEXT); updateTokenInfo(-1); string_buffer.append(yytext, yyleng); }
 <STRING>\0      { updateTokenInfo(1); string_buffer += '\0'; /* ends the value, as in C */ }
 <STRING>.       { updateTokenInfo(1); buffer(yytext); }
 
-<COMMENT>[^\n\0]{1,256} /* comment */;
+<COMMENT>[^\n\0] extend_token(COMMENT_TEXT);
 <COMMENT>\0     /* comment */;
 <COMMENT>\n     { yyless(0); yy_pop_state(); }
 
-<NUMBER>[0-9]{1,256} { updateTokenInfo(-1); string_buffer.append(yytext, yyleng); }
+<NUMBER>[0-9]    { extend_token(DIGIT); updateTokenInfo(-1); string_buffer.append(yytext, yyleng); }
 <NUMBER>.|\n    { yyless(0); yy_pop_state(); yylval.str = flush_buffer(); return TOK_NUMBER; }
 <NUMBER><<EOF>> { yy_pop_state(); yylval.str = flush_buffer(); return TOK_NUMBER; }
 
@@ -144,12 +158,74 @@ int read_input(char *buf, int max_size);
 
 %%
 
-/* Every pattern above matches a bounded run: a token that grows without
-   bound (a huge string, line, comment or a run of NUL bytes) would make the
-   scanner rescan it from its start at every buffer refill. Long runs are
-   taken in pieces instead. */
+/* Runs of blanks, string text, line breaks in a string, comment text and
+   digits are matched by their first byte, and extend_token takes the rest
+   of the run as far as the buffer holds it: a table walk per byte instead
+   of a DFA state per byte, and no token that grows without bound (a huge
+   string, line or comment would make the scanner rescan it from its start
+   at every buffer refill). A run that goes on past the buffer is taken in
+   pieces. */
 
 namespace {
+
+// Which bytes each kind of run is made of.
+struct RunClasses {
+  unsigned char of[256] = {};
+  RunClasses() {
+    of[static_cast<unsigned char>(' ')] |= SPACE;
+    of[static_cast<unsigned char>('\t')] |= TAB;
+    of[static_cast<unsigned char>('\n')] |= NEWLINE;
+    for (int c = 1; c < 256; ++c) {
+      if (c != '\\' && c != '\n' && c != '"')
+        of[c] |= STRING_TEXT;
+      if (c != '\n')
+        of[c] |= COMMENT_TEXT;
+    }
+    for (int c = '0'; c <= '9'; ++c)
+      of[c] |= DIGIT;
+  }
+};
+const RunClasses run_classes;
+
+void extend_token(RunKind kind) {
+  char *p = yy_c_buf_p;
+  char *const end = YY_CURRENT_BUFFER_LVALUE->yy_ch_buf + yy_n_chars;
+  if (p >= end)
+    return;
+  // The byte after the match is held aside while the action runs.
+  *p = yy_hold_char;
+  while (p < end && (run_classes.of[static_cast<unsigned char>(*p)] & kind))
+    ++p;
+  yy_c_buf_p = p;
+  yy_hold_char = *p;
+  *p = '\0';
+  yyleng = static_cast<int>(p - yytext);
+}
+
+bool take_plain_string() {
+  char *const text = yy_c_buf_p;
+  char *const end = YY_CURRENT_BUFFER_LVALUE->yy_ch_buf + yy_n_chars;
+  if (text >= end)
+    return false;
+  *text = yy_hold_char;
+  char *close = text;
+  while (close < end && (run_classes.of[static_cast<unsigned char>(*close)] & STRING_TEXT))
+    ++close;
+  if (close >= end || *close != '"') {
+    *text = '\0';
+    return false;
+  }
+  yylval.str = new std::string(text, static_cast<std::size_t>(close - text));
+  updateTokenInfo(static_cast<int>(close + 1 - yytext));
+  // The closing quote is the token's text, as when the string is read in
+  // pieces.
+  yytext = close;
+  yyleng = 1;
+  yy_c_buf_p = close + 1;
+  yy_hold_char = *yy_c_buf_p;
+  *yy_c_buf_p = '\0';
+  return true;
+}
 
 void updateTokenInfo(int n) {
   long grown = static_cast<long>(tokenpos) + (n < 0 ? yyleng : n);
@@ -249,10 +325,11 @@ void update_count_line(const char *text) {
   tokenpos = 0;
 }
 
-char *flush_buffer() {
-  char *copy = strdup(string_buffer.c_str());
+std::string *flush_buffer() {
+  // A NUL ends the value, as in C.
+  auto *value = new std::string(string_buffer.c_str());
   string_buffer.clear();
-  return copy;
+  return value;
 }
 
 }  // namespace

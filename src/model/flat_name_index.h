@@ -39,6 +39,7 @@ class FlatNameIndex {
  public:
   // Room for `count` names without growing.
   void reserve(std::size_t count) {
+    entries.reserve(count);
     std::size_t capacity = 16;
     while (capacity * 3 < count * 4 + 4)
       capacity *= 2;
@@ -48,21 +49,20 @@ class FlatNameIndex {
 
   // The value of the name, and whether it was added now (with `value`).
   std::pair<Value *, bool> emplace(std::string_view name, const Value &value) {
-    if ((count + 1) * 4 > slots.size() * 3)
+    if ((entries.size() + 1) * 4 > slots.size() * 3)
       rebuild(slots.empty() ? 16 : slots.size() * 2);
     const std::uint32_t hash = stored_hash(name);
-    std::size_t i = hash & (slots.size() - 1);
-    for (;; i = (i + 1) & (slots.size() - 1)) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       Slot &slot = slots[i];
       if (slot.hash == 0) {
         slot.hash = hash;
-        slot.name = name;
-        slot.value = value;
-        ++count;
-        return {&slot.value, true};
+        slot.entry = static_cast<std::uint32_t>(entries.size());
+        entries.emplace_back(name, value);
+        return {&entries.back().second, true};
       }
-      if (slot.hash == hash && slot.name == name)
-        return {&slot.value, false};
+      if (slot.hash == hash && entries[slot.entry].first == name)
+        return {&entries[slot.entry].second, false};
     }
   }
 
@@ -70,27 +70,29 @@ class FlatNameIndex {
     if (slots.empty())
       return nullptr;
     const std::uint32_t hash = stored_hash(name);
-    for (std::size_t i = hash & (slots.size() - 1);; i = (i + 1) & (slots.size() - 1)) {
+    const std::size_t mask = slots.size() - 1;
+    for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot &slot = slots[i];
       if (slot.hash == 0)
         return nullptr;
-      if (slot.hash == hash && slot.name == name)
-        return &slot.value;
+      if (slot.hash == hash && entries[slot.entry].first == name)
+        return &entries[slot.entry].second;
     }
   }
 
-  std::size_t size() const { return count; }
+  std::size_t size() const { return entries.size(); }
 
   void clear() {
     std::vector<Slot>().swap(slots);
-    count = 0;
+    std::vector<std::pair<std::string_view, Value>>().swap(entries);
   }
 
  private:
+  // Small, so that the probes of a lookup stay in few cache lines; the
+  // names and values are kept apart, in the order they came.
   struct Slot {
     std::uint32_t hash = 0;  // 0: free
-    std::string_view name;
-    Value value{};
+    std::uint32_t entry = 0;
   };
 
   // Never 0, which marks a free slot.
@@ -102,16 +104,17 @@ class FlatNameIndex {
   void rebuild(std::size_t capacity) {
     std::vector<Slot> old(capacity);
     old.swap(slots);
-    for (Slot &slot : old) {
+    const std::size_t mask = slots.size() - 1;
+    for (const Slot &slot : old) {
       if (slot.hash == 0)
         continue;
-      std::size_t i = slot.hash & (slots.size() - 1);
+      std::size_t i = slot.hash & mask;
       while (slots[i].hash != 0)
-        i = (i + 1) & (slots.size() - 1);
-      slots[i] = std::move(slot);
+        i = (i + 1) & mask;
+      slots[i] = slot;
     }
   }
 
   std::vector<Slot> slots;
-  std::size_t count = 0;
+  std::vector<std::pair<std::string_view, Value>> entries;
 };

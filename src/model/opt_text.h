@@ -20,6 +20,12 @@ class opt_text {
       : text_(text ? new std::string(*text) : nullptr) {}
   opt_text(const opt_text &other) : text_(other.text_ ? new std::string(*other.text_) : nullptr) {}
   opt_text(opt_text &&other) noexcept : text_(other.text_) { other.text_ = nullptr; }
+  // Takes over a string allocated with new.
+  static opt_text adopt(std::string *text) noexcept {
+    opt_text result;
+    result.text_ = text;
+    return result;
+  }
   ~opt_text() { delete text_; }
 
   opt_text &operator=(const opt_text &other) {
