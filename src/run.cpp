@@ -7,6 +7,7 @@
 #include "docs/completion_scripts.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/literal_limits.h"
+#include "heap_setup.h"
 #include "lang/frontend.h"
 #include "model/globals.h"
 #include "model_completion.h"
@@ -129,6 +130,7 @@ int quorrel_run(int argc, char **argv) {
     }
   }
 
+  prepare_heap_for_input(stdin);
   quorrel_no_help_given = args_info.no_help_given;
   quorrel_no_version_given = args_info.no_version_given;
   if (quorrel_parse_stream(stdin) != 0)

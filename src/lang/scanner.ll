@@ -1,3 +1,9 @@
+%top{
+// The input is read in large blocks: fewer reads, and fewer tokens that
+// straddle the end of the buffer.
+#define YY_BUF_SIZE 262144
+#define YY_READ_BUF_SIZE 131072
+}
 %{
 // Scanner of description files: keywords, short option letters, quoted
 // strings and multiplicity ranges, with the line and column bookkeeping that
@@ -248,6 +254,13 @@ int read_input(char *buf, int max_size) {
     if (ahead_pos == ahead.size()) {
       ahead.clear();
       ahead_pos = 0;
+      // The rest of the block comes from the stream, so that the buffer
+      // is filled in large blocks after a line was read ahead.
+      if (!ahead_at_end && count < static_cast<std::size_t>(max_size)) {
+        const int more = scanner_read_input(buf + count, max_size - static_cast<int>(count));
+        if (more > 0)
+          count += static_cast<std::size_t>(more);
+      }
     }
     return static_cast<int>(count);
   }

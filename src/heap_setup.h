@@ -1,0 +1,10 @@
+// Prepares the heap for the model of a large description.
+#pragma once
+
+#include <cstdio>
+
+// For a large regular file on `in`: the heap grows in large steps and its
+// fresh part is backed by huge pages where the system offers them, so that
+// the many small blocks of the model cost few page faults. Does nothing for
+// small inputs, whose runs would only pay for clearing a huge page.
+void prepare_heap_for_input(std::FILE *in);
