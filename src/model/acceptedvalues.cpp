@@ -1,12 +1,14 @@
 #include "model/acceptedvalues.h"
 
-void AcceptedValues::insert(const std::string &value) {
-  push_back(value);
-  value_set.insert(value);
-}
+#include <algorithm>
+#include <utility>
+
+void AcceptedValues::insert(const std::string &value) { push_back(value); }
+
+void AcceptedValues::insert(std::string &&value) { push_back(std::move(value)); }
 
 bool AcceptedValues::contains(const std::string &value) const {
-  return value_set.count(value) != 0;
+  return std::find(begin(), end(), value) != end();
 }
 
 std::string AcceptedValues::toString(bool escape) const {

@@ -1,32 +1,62 @@
 // A text of the description that may be missing: used like
 // std::optional<std::string> (if (t), *t, t->, t.value_or(""), assignment,
 // reset()), but one pointer wide. An option record has many of these and
-// most are missing, so the record stays small; a present text lives on the
-// heap.
+// most are missing, so the record stays small; a present text's string
+// object comes from a pool of string-sized slots, which costs less than a
+// malloc per text.
 #pragma once
 
+#include <new>
 #include <optional>
 #include <string>
 #include <utility>
 
+// The slots of string objects, per thread: a list of free slots and the
+// unused end of the last block. Blocks are never given back.
+struct OptTextSlots {
+  void *free_list;
+  char *next;
+  char *end;
+};
+inline thread_local OptTextSlots opt_text_slots = {nullptr, nullptr, nullptr};
+// Starts a new block and takes its first slot.
+void *opt_text_new_block();
+
 class opt_text {
  public:
+  // A string object in a slot of the pool; released by delete_string.
+  template <typename... Args>
+  static std::string *new_string(Args &&...args) {
+    void *slot = take_slot();
+    try {
+      return new (slot) std::string(std::forward<Args>(args)...);
+    } catch (...) {
+      give_slot(slot);
+      throw;
+    }
+  }
+  static void delete_string(std::string *text) noexcept {
+    if (text) {
+      text->~basic_string();
+      give_slot(text);
+    }
+  }
+
   opt_text() noexcept = default;
   opt_text(std::nullopt_t) noexcept {}
-  opt_text(const std::string &text) : text_(new std::string(text)) {}
-  opt_text(std::string &&text) : text_(new std::string(std::move(text))) {}
-  opt_text(const char *text) : text_(new std::string(text)) {}
-  opt_text(const std::optional<std::string> &text)
-      : text_(text ? new std::string(*text) : nullptr) {}
-  opt_text(const opt_text &other) : text_(other.text_ ? new std::string(*other.text_) : nullptr) {}
+  opt_text(const std::string &text) : text_(new_string(text)) {}
+  opt_text(std::string &&text) : text_(new_string(std::move(text))) {}
+  opt_text(const char *text) : text_(new_string(text)) {}
+  opt_text(const std::optional<std::string> &text) : text_(text ? new_string(*text) : nullptr) {}
+  opt_text(const opt_text &other) : text_(other.text_ ? new_string(*other.text_) : nullptr) {}
   opt_text(opt_text &&other) noexcept : text_(other.text_) { other.text_ = nullptr; }
-  // Takes over a string allocated with new.
+  // Takes over a string made by new_string.
   static opt_text adopt(std::string *text) noexcept {
     opt_text result;
     result.text_ = text;
     return result;
   }
-  ~opt_text() { delete text_; }
+  ~opt_text() { delete_string(text_); }
 
   opt_text &operator=(const opt_text &other) {
     if (this != &other) {
@@ -39,7 +69,7 @@ class opt_text {
   }
   opt_text &operator=(opt_text &&other) noexcept {
     if (this != &other) {
-      delete text_;
+      delete_string(text_);
       text_ = other.text_;
       other.text_ = nullptr;
     }
@@ -57,14 +87,14 @@ class opt_text {
     if (text_)
       *text_ = std::move(text);
     else
-      text_ = new std::string(std::move(text));
+      text_ = new_string(std::move(text));
     return *this;
   }
   opt_text &operator=(const char *text) {
     if (text_)
       *text_ = text;
     else
-      text_ = new std::string(text);
+      text_ = new_string(text);
     return *this;
   }
   opt_text &operator=(const std::optional<std::string> &text) {
@@ -100,22 +130,41 @@ class opt_text {
     return text_ ? *text_ : std::string(fallback);
   }
   void reset() noexcept {
-    delete text_;
+    delete_string(text_);
     text_ = nullptr;
   }
   template <typename... Args>
   std::string &emplace(Args &&...args) {
     reset();
-    text_ = new std::string(std::forward<Args>(args)...);
+    text_ = new_string(std::forward<Args>(args)...);
     return *text_;
   }
 
  private:
+  static void *take_slot() {
+    OptTextSlots &slots = opt_text_slots;
+    if (void *slot = slots.free_list) {
+      slots.free_list = *static_cast<void **>(slot);
+      return slot;
+    }
+    if (slots.next != slots.end) {
+      void *slot = slots.next;
+      slots.next += sizeof(std::string);
+      return slot;
+    }
+    return opt_text_new_block();
+  }
+  static void give_slot(void *slot) noexcept {
+    OptTextSlots &slots = opt_text_slots;
+    *static_cast<void **>(slot) = slots.free_list;
+    slots.free_list = slot;
+  }
+
   void assign(const std::string &text) {
     if (text_)
       *text_ = text;
     else
-      text_ = new std::string(text);
+      text_ = new_string(text);
   }
 
   std::string *text_ = nullptr;

@@ -1,6 +1,7 @@
 #include "model/option_checks.h"
 
 #include <cstdlib>
+#include <string_view>
 
 #include "model/globals.h"
 #include "model/name_utils.h"
@@ -75,9 +76,10 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
   if (!opt.long_name || opt.long_name->empty() || !opt.description)
     return FOUND_BUG;
 
-  if (*opt.long_name == "help" && !no_help_condition())
+  const std::string_view long_name = *opt.long_name;
+  if (long_name == "help" && !no_help_condition())
     return HELP_REDEFINED;
-  if (*opt.long_name == "version" && !no_version_condition())
+  if (long_name == "version" && !no_version_condition())
     return VERSION_REDEFINED;
 
   opt.section = current_section;
