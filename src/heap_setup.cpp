@@ -20,20 +20,44 @@ void prepare_heap_for_input(std::FILE *in) {
     return;
   mallopt(M_TOP_PAD, HEAP_STEP);
 #if defined(MADV_HUGEPAGE)
-  // A block too small to be mapped apart makes the heap grow by the step;
-  // the part of it past the block, in whole huge pages, gets the advice.
-  // With another allocator (the sanitizers') the break does not move.
+  // Blocks too small to be mapped apart, until the heap grows by the step;
+  // the new part, in whole huge pages, gets the advice. With another
+  // allocator (the sanitizers') the break does not move.
   char *const before = static_cast<char *>(sbrk(0));
-  void *probe = std::malloc(120000);
+  void *blocks[16];
+  int count = 0;
+  while (count < 16) {
+    void *block = std::malloc(64 << 10);
+    if (!block)
+      break;
+    *static_cast<volatile char *>(block) = 0;  // used, so it is allocated
+    blocks[count++] = block;
+    if (static_cast<char *>(sbrk(0)) != before)
+      break;
+  }
   char *const after = static_cast<char *>(sbrk(0));
-  if (probe && after - before >= HEAP_STEP) {
+  while (count > 0)
+    std::free(blocks[--count]);
+  if (after - before >= HEAP_STEP) {
     const std::uintptr_t huge = std::uintptr_t{2} << 20;
-    const std::uintptr_t from = (reinterpret_cast<std::uintptr_t>(probe) + huge - 1) & ~(huge - 1);
-    const std::uintptr_t to = reinterpret_cast<std::uintptr_t>(after) & ~(huge - 1);
+    const std::uintptr_t low = reinterpret_cast<std::uintptr_t>(before);
+    const std::uintptr_t high = reinterpret_cast<std::uintptr_t>(after);
+    const std::uintptr_t from = (low + huge - 1) & ~(huge - 1);
+    const std::uintptr_t to = high & ~(huge - 1);
     if (to > from)
       madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
+#if defined(MADV_POPULATE_WRITE)
+    // The model takes about seven bytes of heap for each byte of the
+    // description: its pages are made ready in one call rather than one
+    // fault at a time.
+    const std::uintptr_t page = 4096;
+    const std::uintptr_t first = (low + page - 1) & ~(page - 1);
+    std::uintptr_t length = (static_cast<std::uintptr_t>(info.st_size) * 6) & ~(page - 1);
+    if (length > (high & ~(page - 1)) - first)
+      length = (high & ~(page - 1)) - first;
+    madvise(reinterpret_cast<void *>(first), length, MADV_POPULATE_WRITE);
+#endif
   }
-  std::free(probe);
 #endif
 #else
   (void)in;
