@@ -27,6 +27,12 @@ bool at_end_of_input = false;
 
 // Adds n to the column, or the length of the current token when n < 0.
 void updateTokenInfo(int n);
+// A token that stays in the initial state may take the one blank after it
+// (B below): one match fewer per word. The blank is cut from the token's
+// text and counts in the column only when the next token is asked for, so
+// reports about this token read as if the blank had not been seen.
+bool blank_pending = false;
+void end_token();
 // Counts the line breaks of a text read inside a string; with null, counts
 // the line break just matched and keeps a copy of the line that follows it.
 void update_count_line(const char *text);
@@ -50,13 +56,19 @@ int read_input(char *buf, int max_size);
 // taken ahead to copy a line come first.
 #define YY_INPUT(buf, result, max_size) (result) = read_input((buf), (max_size))
 
-#define KEYWORD(tok) do { updateTokenInfo(-1); return tok; } while (0)
-#define TYPE_KEYWORD(type) do { updateTokenInfo(-1); yylval.argtype = type; return TOK_ARGTYPE; } while (0)
+// The scanning function; yylex around it counts a blank taken with the last
+// token.
+#define YY_DECL static int scan_token()
+
+#define KEYWORD(tok) do { end_token(); return tok; } while (0)
+#define TYPE_KEYWORD(type) do { end_token(); yylval.argtype = type; return TOK_ARGTYPE; } while (0)
 // Option, group and mode statements keep the line of their keyword.
-#define OPTION_KEYWORD(tok) do { updateTokenInfo(-1); yylval.line = quorrel_count_line; return tok; } while (0)
+#define OPTION_KEYWORD(tok) do { end_token(); yylval.line = quorrel_count_line; return tok; } while (0)
 %}
 
 %option noyywrap nounput noinput stack never-interactive 8bit nodefault full
+
+B               " "?
 
 %x RANGE
 %x STRING
@@ -65,52 +77,52 @@ int read_input(char *buf, int max_size);
 
 %%
 
-"package"       KEYWORD(TOK_PACKAGE);
-"version"       KEYWORD(TOK_VERSION);
-"purpose"       KEYWORD(TOK_PURPOSE);
-"description"   KEYWORD(TOK_DESCRIPTION);
-"usage"         KEYWORD(TOK_USAGE);
-"versiontext"   KEYWORD(TOK_VERSIONTEXT);
-"args"          KEYWORD(TOK_ARGS);
-"option"        OPTION_KEYWORD(TOK_OPTION);
-"groupoption"   OPTION_KEYWORD(TOK_GROUPOPTION);
-"modeoption"    OPTION_KEYWORD(TOK_MODEOPTION);
-"defgroup"      OPTION_KEYWORD(TOK_DEFGROUP);
-"groupdesc"     KEYWORD(TOK_GROUPDESC);
-"defmode"       OPTION_KEYWORD(TOK_DEFMODE);
-"modedesc"      KEYWORD(TOK_MODEDESC);
-"section"       KEYWORD(TOK_SECTION);
-"sectiondesc"   KEYWORD(TOK_SECTIONDESC);
-"text"          KEYWORD(TOK_TEXT);
-"required"|"yes" KEYWORD(TOK_REQUIRED);
-"optional"|"no" KEYWORD(TOK_OPTIONAL);
-"on"            KEYWORD(TOK_ON);
-"off"           KEYWORD(TOK_OFF);
-"flag"          KEYWORD(TOK_FLAG);
-"default"       KEYWORD(TOK_DEFAULT);
-"group"         KEYWORD(TOK_GROUP);
-"mode"          KEYWORD(TOK_MODE);
-"typestr"       KEYWORD(TOK_TYPESTR);
-"details"       KEYWORD(TOK_DETAILS);
-"values"        KEYWORD(TOK_VALUES);
-"dependon"      KEYWORD(TOK_DEPENDON);
-"argoptional"   KEYWORD(TOK_ARGOPTIONAL);
-"multiple"      KEYWORD(TOK_MULTIPLE);
-"hidden"        KEYWORD(TOK_HIDDEN);
+"package"{B}    KEYWORD(TOK_PACKAGE);
+"version"{B}    KEYWORD(TOK_VERSION);
+"purpose"{B}    KEYWORD(TOK_PURPOSE);
+"description"{B} KEYWORD(TOK_DESCRIPTION);
+"usage"{B}      KEYWORD(TOK_USAGE);
+"versiontext"{B} KEYWORD(TOK_VERSIONTEXT);
+"args"{B}       KEYWORD(TOK_ARGS);
+"option"{B}     OPTION_KEYWORD(TOK_OPTION);
+"groupoption"{B} OPTION_KEYWORD(TOK_GROUPOPTION);
+"modeoption"{B} OPTION_KEYWORD(TOK_MODEOPTION);
+"defgroup"{B}   OPTION_KEYWORD(TOK_DEFGROUP);
+"groupdesc"{B}  KEYWORD(TOK_GROUPDESC);
+"defmode"{B}    OPTION_KEYWORD(TOK_DEFMODE);
+"modedesc"{B}   KEYWORD(TOK_MODEDESC);
+"section"{B}    KEYWORD(TOK_SECTION);
+"sectiondesc"{B} KEYWORD(TOK_SECTIONDESC);
+"text"{B}       KEYWORD(TOK_TEXT);
+("required"|"yes"){B} KEYWORD(TOK_REQUIRED);
+("optional"|"no"){B} KEYWORD(TOK_OPTIONAL);
+"on"{B}         KEYWORD(TOK_ON);
+"off"{B}        KEYWORD(TOK_OFF);
+"flag"{B}       KEYWORD(TOK_FLAG);
+"default"{B}    KEYWORD(TOK_DEFAULT);
+"group"{B}      KEYWORD(TOK_GROUP);
+"mode"{B}       KEYWORD(TOK_MODE);
+"typestr"{B}    KEYWORD(TOK_TYPESTR);
+"details"{B}    KEYWORD(TOK_DETAILS);
+"values"{B}     KEYWORD(TOK_VALUES);
+"dependon"{B}   KEYWORD(TOK_DEPENDON);
+"argoptional"{B} KEYWORD(TOK_ARGOPTIONAL);
+"multiple"{B}   KEYWORD(TOK_MULTIPLE);
+"hidden"{B}     KEYWORD(TOK_HIDDEN);
 
-"string"        TYPE_KEYWORD(ARG_STRING);
-"int"           TYPE_KEYWORD(ARG_INT);
-"short"         TYPE_KEYWORD(ARG_SHORT);
-"long"          TYPE_KEYWORD(ARG_LONG);
-"float"         TYPE_KEYWORD(ARG_FLOAT);
-"double"        TYPE_KEYWORD(ARG_DOUBLE);
-"longdouble"    TYPE_KEYWORD(ARG_LONGDOUBLE);
-"longlong"      TYPE_KEYWORD(ARG_LONGLONG);
-"enum"          TYPE_KEYWORD(ARG_ENUM);
+"string"{B}     TYPE_KEYWORD(ARG_STRING);
+"int"{B}        TYPE_KEYWORD(ARG_INT);
+"short"{B}      TYPE_KEYWORD(ARG_SHORT);
+"long"{B}       TYPE_KEYWORD(ARG_LONG);
+"float"{B}      TYPE_KEYWORD(ARG_FLOAT);
+"double"{B}     TYPE_KEYWORD(ARG_DOUBLE);
+"longdouble"{B} TYPE_KEYWORD(ARG_LONGDOUBLE);
+"longlong"{B}   TYPE_KEYWORD(ARG_LONGLONG);
+"enum"{B}       TYPE_KEYWORD(ARG_ENUM);
 
-"="|","         { updateTokenInfo(-1); return yytext[0]; }
+("="|","){B}    { end_token(); return yytext[0]; }
 "("             { updateTokenInfo(-1); yy_push_state(RANGE); return '('; }
-[a-zA-Z0-9?-]   { updateTokenInfo(-1); yylval.chr = yytext[0]; return TOK_CHAR; }
+[a-zA-Z0-9?-]{B} { end_token(); yylval.chr = yytext[0]; return TOK_CHAR; }
 \"              {
                   if (take_plain_string())
                     return TOK_STRING;
@@ -224,13 +236,28 @@ bool take_plain_string() {
   yylval.str = opt_text::new_string(text, static_cast<std::size_t>(close - text));
   updateTokenInfo(static_cast<int>(close + 1 - yytext));
   // The closing quote is the token's text, as when the string is read in
-  // pieces.
+  // pieces; a blank after it is taken as with the other tokens.
+  char *next = close + 1;
+  if (next < end && *next == ' ') {
+    blank_pending = true;
+    ++next;
+  }
   yytext = close;
   yyleng = 1;
-  yy_c_buf_p = close + 1;
-  yy_hold_char = *yy_c_buf_p;
-  *yy_c_buf_p = '\0';
+  yy_c_buf_p = next;
+  yy_hold_char = *next;
+  *next = '\0';
+  close[1] = '\0';
   return true;
+}
+
+void end_token() {
+  if (yytext[yyleng - 1] == ' ') {
+    // The blank is consumed: its byte may end the token's text.
+    yytext[--yyleng] = '\0';
+    blank_pending = true;
+  }
+  updateTokenInfo(-1);
 }
 
 void updateTokenInfo(int n) {
@@ -347,6 +374,14 @@ std::string *flush_buffer() {
 
 }  // namespace
 
+int yylex() {
+  if (blank_pending) {
+    blank_pending = false;
+    updateTokenInfo(1);
+  }
+  return scan_token();
+}
+
 const char *scanner_token_text() {
   if (at_end_of_input || !yytext)
     return "";
@@ -361,6 +396,7 @@ void scanner_reset() {
   string_buffer.clear();
   string_buffer.shrink_to_fit();
   at_end_of_input = false;
+  blank_pending = false;
   ahead.clear();
   ahead.shrink_to_fit();
   ahead_pos = 0;
