@@ -2,8 +2,7 @@
 // std::optional<std::string> (if (t), *t, t->, t.value_or(""), assignment,
 // reset()), but one pointer wide. An option record has many of these and
 // most are missing, so the record stays small; a present text's string
-// object comes from a pool of string-sized slots, which costs less than a
-// malloc per text.
+// object comes from a pool of string-sized slots.
 #pragma once
 
 #include <new>
@@ -11,16 +10,7 @@
 #include <string>
 #include <utility>
 
-// The slots of string objects, per thread: a list of free slots and the
-// unused end of the last block. Blocks are never given back.
-struct OptTextSlots {
-  void *free_list;
-  char *next;
-  char *end;
-};
-inline thread_local OptTextSlots opt_text_slots = {nullptr, nullptr, nullptr};
-// Starts a new block and takes its first slot.
-void *opt_text_new_block();
+#include "model/slot_pool.h"
 
 class opt_text {
  public:
@@ -141,24 +131,9 @@ class opt_text {
   }
 
  private:
-  static void *take_slot() {
-    OptTextSlots &slots = opt_text_slots;
-    if (void *slot = slots.free_list) {
-      slots.free_list = *static_cast<void **>(slot);
-      return slot;
-    }
-    if (slots.next != slots.end) {
-      void *slot = slots.next;
-      slots.next += sizeof(std::string);
-      return slot;
-    }
-    return opt_text_new_block();
-  }
-  static void give_slot(void *slot) noexcept {
-    OptTextSlots &slots = opt_text_slots;
-    *static_cast<void **>(slot) = slots.free_list;
-    slots.free_list = slot;
-  }
+  using Slots = SlotPool<sizeof(std::string), 2048>;
+  static void *take_slot() { return Slots::take(); }
+  static void give_slot(void *slot) noexcept { Slots::give(slot); }
 
   void assign(const std::string &text) {
     if (text_)

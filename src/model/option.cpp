@@ -1,7 +1,15 @@
 #include "model/option.h"
 
-#include <cstdlib>
+#include "model/slot_pool.h"
+
 #include <ostream>
+
+namespace {
+
+using RecordSlots = SlotPool<sizeof(quorrel_option), 256>;
+static_assert(alignof(quorrel_option) <= alignof(void *), "slots keep the alignment of pointers");
+
+}  // namespace
 
 std::ostream &operator<<(std::ostream &out, const quorrel_option &opt) {
   out << "long: " << opt.long_name.value_or("") << ", short: " << opt.short_name << "\n"
@@ -9,13 +17,13 @@ std::ostream &operator<<(std::ostream &out, const quorrel_option &opt) {
   return out;
 }
 
-void *opt_text_new_block() {
-  // Blocks stay reachable through the slots in use or on the free list.
-  constexpr std::size_t SLOTS = 2048;
-  char *block = static_cast<char *>(std::malloc(SLOTS * sizeof(std::string)));
-  if (!block)
-    throw std::bad_alloc();
-  opt_text_slots.next = block + sizeof(std::string);
-  opt_text_slots.end = block + SLOTS * sizeof(std::string);
-  return block;
+void *quorrel_option::operator new(std::size_t size) {
+  return size == sizeof(quorrel_option) ? RecordSlots::take() : ::operator new(size);
+}
+
+void quorrel_option::operator delete(void *record, std::size_t size) noexcept {
+  if (size == sizeof(quorrel_option))
+    RecordSlots::give(record);
+  else
+    ::operator delete(record);
 }

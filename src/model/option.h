@@ -2,6 +2,7 @@
 // automatic options) says about it.
 #pragma once
 
+#include <cstddef>
 #include <iosfwd>
 #include <memory>
 #include <optional>
@@ -46,7 +47,19 @@ struct quorrel_option {
   const char *file_name = nullptr;  // the description file's name; not owned
   int line_number = 0;
   bool automatic = false;  // added by the driver: help, version and the like
+
+  // Records come from a pool of record-sized slots (see slot_pool.h).
+  static void *operator new(std::size_t size);
+  static void operator delete(void *record, std::size_t size) noexcept;
 };
+
+// Copies a text into a description field.
+inline void assign_desc(opt_desc &to, const opt_text &from) {
+  if (from)
+    to = *from;
+  else
+    to.reset();
+}
 
 // Debugging aid: "long: NAME, short: C" and "desc: TEXT".
 std::ostream &operator<<(std::ostream &out, const quorrel_option &opt);

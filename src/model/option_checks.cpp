@@ -83,7 +83,7 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
     return VERSION_REDEFINED;
 
   opt.section = current_section;
-  opt.section_desc = current_section_desc;
+  assign_desc(opt.section_desc, current_section_desc);
   opt.text_before = std::move(current_text);
   current_text.reset();
 
@@ -165,7 +165,7 @@ int quorrel_create_option(std::unique_ptr<quorrel_option> &out, const char *long
   if (type_str)
     opt->typestr = std::string(type_str);
   opt->section = current_section;
-  opt->section_desc = current_section_desc;
+  assign_desc(opt->section_desc, current_section_desc);
 
   if (group_name) {
     opt->group_name = std::string(group_name);
