@@ -1,20 +1,30 @@
 #include "model/name_utils.h"
 
+#include <array>
 #include <cctype>
+#include <cstddef>
 
 namespace {
 
-// isalnum of the "C" locale, which the tool keeps, without a call per byte.
-bool ascii_alnum(char c) {
-  return (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
+// Each byte as it stands in a C identifier: letters and digits of the "C"
+// locale (which the tool keeps) and '_' as they are, any other byte '_'.
+// Built at compile time, so it is ready for callers during start-up.
+constexpr std::array<char, 256> make_identifier_bytes() {
+  std::array<char, 256> of{};
+  for (int c = 0; c < 256; ++c) {
+    const bool kept =
+        (c >= '0' && c <= '9') || (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || c == '_';
+    of[static_cast<std::size_t>(c)] = kept ? static_cast<char>(c) : '_';
+  }
+  return of;
 }
+constexpr std::array<char, 256> identifier_bytes = make_identifier_bytes();
 
 }  // namespace
 
 std::string c_identifier(std::string text) {
   for (char &c : text)
-    if (!ascii_alnum(c) && c != '_')
-      c = '_';
+    c = identifier_bytes[static_cast<unsigned char>(c)];
   return text;
 }
 
