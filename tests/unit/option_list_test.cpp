@@ -1,6 +1,11 @@
 // Looking names up in the option list: the earliest matching option decides.
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "model/definitions.h"
 #include "model/globals.h"
 
@@ -53,6 +58,75 @@ TEST_F(OptionListTest, AddRefusesTakenNamesAndKeepsOrder) {
   for (const auto &opt : quorrel_options)
     names.push_back(*opt->long_name);
   EXPECT_EQ(names, (std::vector<std::string>{"first", "alpha", "none"}));
+}
+
+TEST_F(OptionListTest, ManyNamesStayFoundAsTheIndexGrows) {
+  // Enough names for the index to grow several times; names differ only at
+  // the end and in length.
+  constexpr int count = 5000;
+  for (int i = 0; i < count; ++i) {
+    auto opt = make(("name-" + std::to_string(i)).c_str(), 0);
+    ASSERT_EQ(quorrel_add_option(opt), 0) << i;
+  }
+  for (int i = 0; i < count; ++i)
+    ASSERT_EQ(quorrel_has_option("name-" + std::to_string(i), 0), 2) << i;
+  EXPECT_EQ(quorrel_has_option("name-" + std::to_string(count), 0), 0);
+  EXPECT_EQ(quorrel_has_option("name-", 0), 0);
+  EXPECT_EQ(quorrel_has_option("", 0), 0);
+
+  // A record put in front with a name already taken is the one found.
+  auto front = make("name-2500", 'f');
+  front->description = "front";
+  quorrel_options.push_front(std::move(front));
+  ASSERT_NE(quorrel_options.find_long("name-2500"), nullptr);
+  EXPECT_EQ(*quorrel_options.find_long("name-2500")->description, "front");
+  EXPECT_EQ(quorrel_has_option("name-2500", 0), 2);
+}
+
+// opt_text stands in for std::optional<std::string>: the same operations
+// give the same results.
+TEST(OptTextTest, BehavesLikeAnOptionalString) {
+  opt_text empty;
+  opt_text a = std::string("alpha");
+  EXPECT_FALSE(empty);
+  EXPECT_EQ(empty.value_or("none"), "none");
+  EXPECT_EQ(a.value_or("none"), "alpha");
+  EXPECT_EQ(a->size(), 5u);
+
+  opt_text copy = a;  // a deep copy: changing it leaves the original alone
+  *copy += "-beta";
+  EXPECT_EQ(*a, "alpha");
+  EXPECT_EQ(*copy, "alpha-beta");
+
+  copy = a;
+  EXPECT_EQ(copy, a);
+  const opt_text &same = copy;
+  copy = same;  // assigning itself keeps the text
+  EXPECT_EQ(*copy, "alpha");
+
+  opt_text moved = std::move(copy);
+  EXPECT_EQ(*moved, "alpha");
+
+  moved = empty;
+  EXPECT_FALSE(moved);
+  moved = "gamma";
+  EXPECT_EQ(moved, "gamma");
+  moved.reset();
+  EXPECT_EQ(moved, std::nullopt);
+
+  // Missing texts are equal, and less than any present one.
+  EXPECT_TRUE(opt_text() == opt_text());
+  EXPECT_TRUE(opt_text() < opt_text(""));
+  EXPECT_FALSE(opt_text("") < opt_text());
+  EXPECT_TRUE(opt_text("a") < opt_text("b"));
+
+  // Conversions both ways keep presence and text.
+  const std::optional<std::string> from_empty = empty;
+  const std::optional<std::string> from_a = a;
+  EXPECT_FALSE(from_empty);
+  EXPECT_EQ(from_a, std::optional<std::string>("alpha"));
+  EXPECT_EQ(opt_text(from_a), a);
+  EXPECT_FALSE(opt_text(from_empty));
 }
 
 }  // namespace
