@@ -58,7 +58,8 @@ int quorrel_has_option(const std::string &long_name, char short_name) {
 }
 
 int quorrel_has_option(const quorrel_option &opt) {
-  return quorrel_has_option(opt.long_name.value_or(""), opt.short_name);
+  static const std::string no_name;
+  return quorrel_has_option(opt.long_name ? *opt.long_name : no_name, opt.short_name);
 }
 
 int quorrel_add_option(std::unique_ptr<quorrel_option> &opt) {

@@ -68,23 +68,32 @@ NumberForm number_form(const std::string &text) {
 bool numeric_default_fits(const std::string &text, int type) {
   if (!is_numeric_type(type))
     return true;
-  if (text.empty() || !check_numeric_validity(text, type))
+  if (text.empty())
     return false;
+  // The conversion that gives the value also tells whether the whole text
+  // is a number (as check_numeric_validity does: the end pointers agree).
   const char *start = text.c_str();
+  const char *const text_end = start + text.size();
+  char *end = nullptr;
   errno = 0;
   if (!is_floating_type(type)) {
-    const long long value = std::strtoll(start, nullptr, 0);
-    return errno != ERANGE && integer_fits(value, type);
+    const long long value = std::strtoll(start, &end, 0);
+    return end == text_end && errno != ERANGE && integer_fits(value, type);
   }
 
   // Overflow gives an infinity, underflow a zero (or a subnormal, which is
   // a value like any other).
-  const bool nonzero = number_form(text).nonzero;
   if (type == ARG_LONGDOUBLE) {
+    if (!check_numeric_validity(text, type))
+      return false;
+    const bool nonzero = number_form(text).nonzero;
     const long double value = std::strtold(start, nullptr);
     return std::isfinite(value) && (value != 0 || !nonzero);
   }
-  const double value = std::strtod(start, nullptr);
+  const double value = std::strtod(start, &end);
+  if (end != text_end)
+    return false;
+  const bool nonzero = number_form(text).nonzero;
   if (!std::isfinite(value) || (value == 0 && nonzero))
     return false;
   if (type == ARG_DOUBLE)
