@@ -14,8 +14,10 @@
 #pragma once
 
 #include <iosfwd>
+#include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "gen/c_source_gen_class.h"
@@ -47,17 +49,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   std::string generate_versiontext();
   // The help lines: with hidden options, and with details (which also shows
   // hidden options unless they are strictly hidden).
-  // An option's line does not depend on the list: with `reuse`, a list
-  // already computed, an option's line is copied from it where it is there.
-  // `row_options`, when given, receives the option of each line (null for
-  // headings and texts).
-  struct HelpListRows {
-    const std::vector<std::string> *lines;
-    const std::vector<const quorrel_option *> *options;
-  };
-  std::vector<std::string> generate_help_option_list(
-      bool include_hidden, bool include_details, const HelpListRows *reuse = nullptr,
-      std::vector<const quorrel_option *> *row_options = nullptr);
+  std::vector<std::string> generate_help_option_list(bool include_hidden, bool include_details);
   // One option's description with its annotations, wrapped from `desc_column`.
   void generate_help_desc_print(std::ostream &stream, unsigned desc_column, const std::string &descript,
                                 const std::optional<std::string> &defval, const std::string &values,
@@ -68,8 +60,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // without "Usage: " and unwrapped.
   std::vector<std::string> usage_lines();
   // What a help shows, in help order, with or without hidden options and
-  // details (help_items.cpp).
-  std::vector<HelpItem> help_items(bool show_hidden, bool include_details) const;
+  // details (help_items.cpp); without `with_members`, the group and mode
+  // headings carry no member lists.
+  std::vector<HelpItem> help_items(bool show_hidden, bool include_details,
+                                   bool with_members = true) const;
   // Whether the help asked for with these switches shows hidden options:
   // never when they are strictly hidden.
   bool help_shows_hidden(bool include_hidden, bool include_details) const;
@@ -139,12 +133,20 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool calls_update_arg() const;
   // A line break, the indentation and "break;".
   void generateBreak(std::ostream &stream, unsigned indent);
-  // A help list computed once for the help arrays that show it, and
-  // released once the last of them is written.
-  const std::vector<std::string> &help_list(bool include_hidden, bool include_details);
-  std::optional<std::vector<std::string>> help_lists[4];  // by hidden * 2 + details
-  std::vector<const quorrel_option *> help_list_options[4];  // each line's option
-  void release_help_list(int variant);
+  // The help lists of the help arrays (help_text.cpp): each computed once
+  // for the arrays that show it, and released once the last is written.
+  struct HelpLists;
+  std::shared_ptr<HelpLists> help_lists;
+  // The rows of a list, computed when first asked for; they stay valid until
+  // another list is computed.
+  std::vector<std::string_view> help_rows(bool include_hidden, bool include_details);
+  // The assignments that make a shorter help array point at the rows of the
+  // one with hidden options and details.
+  void write_help_assignments(std::ostream &stream, unsigned indent, bool short_hidden,
+                              bool short_details, const std::string &target,
+                              const std::string &source);
+  void build_help_list(HelpLists &store, int variant);
+  void append_help_description(std::string &out, const quorrel_option &opt) const;
 
   std::string filename;  // base name of both files, may hold a directory
   std::string header_filename;

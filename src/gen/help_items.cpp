@@ -45,10 +45,12 @@ bool CmdlineParserCreator::help_shows_hidden(bool include_hidden, bool include_d
   return !strict_hidden && (include_details || include_hidden);
 }
 
-std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden,
-                                                       bool include_details) const {
-  const std::map<std::string, Members> group_members = members_by_name(show_hidden, true);
-  const std::map<std::string, Members> mode_members = members_by_name(show_hidden, false);
+std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden, bool include_details,
+                                                       bool with_members) const {
+  const std::map<std::string, Members> group_members =
+      with_members ? members_by_name(show_hidden, true) : std::map<std::string, Members>();
+  const std::map<std::string, Members> mode_members =
+      with_members ? members_by_name(show_hidden, false) : std::map<std::string, Members>();
   std::vector<HelpItem> items;
   const std::string *last_section = nullptr;
   const std::string *last_group = nullptr;
@@ -76,13 +78,15 @@ std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden,
       HelpItem &item = add(HelpItem::Kind::group, *opt.group_name);
       item.desc_in = &opt.group_desc;
       item.required_group = group_is_required(*opt.group_name);
-      item.members = members_of(group_members, *opt.group_name);
+      if (with_members)
+        item.members = members_of(group_members, *opt.group_name);
       last_group = &*opt.group_name;
     }
     if (opt.mode_name && (!last_mode || *last_mode != *opt.mode_name)) {
       HelpItem &item = add(HelpItem::Kind::mode, *opt.mode_name);
       item.desc_in = &opt.mode_desc;
-      item.members = members_of(mode_members, *opt.mode_name);
+      if (with_members)
+        item.members = members_of(mode_members, *opt.mode_name);
       last_mode = &*opt.mode_name;
     }
     if (opt.text_before)

@@ -23,7 +23,7 @@ struct HelpItem {
   // A group of which one option must be given.
   bool required_group = false;
   // A group's or mode's options that the list shows, in list order; shared
-  // by the headings of the same group or mode.
+  // by the headings of the same group or mode (null when not asked for).
   std::shared_ptr<const std::vector<const quorrel_option *>> members;
 
   const std::string &text() const { return *text_in; }

@@ -1,6 +1,7 @@
 // Help lines, help arrays, usage line, purpose, description and version text.
 // Everything here is C string contents: a line break is backslash-n.
 #include <algorithm>
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -11,12 +12,12 @@
 #include "gen/cmdline_parser_creator.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
-#include "gen/help_fragments.h"
 #include "gen/help_items.h"
 #include "gen/mode_options.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
 #include "gen/text_wrap.h"
+#include "model/acceptedvalues.h"
 #include "model/globals.h"
 
 namespace {
@@ -47,25 +48,25 @@ std::string::size_type description_column() {
   return column < MAX_DESC_COLUMN ? column : MAX_DESC_COLUMN;
 }
 
-// "  -s, --long=TYPE", or six blanks instead of the short option.
-std::string option_column(const quorrel_option &opt) {
-  std::string column;
+// Appends "  -s, --long=TYPE", or six blanks instead of the short option.
+void append_option_column(std::string &out, const quorrel_option &opt) {
   if (opt.short_name) {
-    column += "  -";
-    column += opt.short_name;
-    column += ", ";
+    const char start[] = {' ', ' ', '-', opt.short_name, ',', ' '};
+    out.append(start, sizeof start);
   } else {
-    column += "      ";
+    out.append(6, ' ');
   }
-  column += "--" + *opt.long_name;
+  out += "--";
+  out += *opt.long_name;
   if (takes_argument(opt)) {
     if (opt.arg_optional)
-      column += "[";
-    column += "=" + help_type_text(opt);
+      out += "[=";
+    else
+      out += '=';
+    out += help_type_text(opt);
     if (opt.arg_optional)
-      column += "]";
+      out += ']';
   }
-  return column;
 }
 
 std::string heading_with_desc(const char *kind, const std::string &name, const opt_text &desc) {
@@ -75,37 +76,126 @@ std::string heading_with_desc(const char *kind, const std::string &name, const o
   return heading;
 }
 
-// The description, then "  (possible values=... default=...)" as far as
-// there are any, then a blank and the required marker when there is one.
+// Appends the description, then "  (possible values=... default=...)" as
+// far as there are any, then a blank and the required marker when there is
+// one. `values` is the accepted values as the help shows them.
+template <typename Values>
+void append_annotated_description(std::string &text, const std::string &descript,
+                                  const std::optional<std::string> &defval, bool has_values,
+                                  const Values &values, const std::string &show_required) {
+  text += descript;
+  if (defval || has_values) {
+    text += "  (";
+    if (has_values) {
+      text += "possible values=";
+      values(text);
+      if (defval)
+        text += ' ';
+    }
+    if (defval) {
+      text += "default=";
+      text += *defval;
+    }
+    text += ')';
+  }
+  if (!show_required.empty()) {
+    text += ' ';
+    text += show_required;
+  }
+}
+
 std::string annotated_description(const std::string &descript,
                                   const std::optional<std::string> &defval,
                                   const std::string &values, const std::string &show_required) {
-  std::string text = descript;
-  if (defval || !values.empty()) {
-    text += "  (";
-    if (!values.empty()) {
-      text += "possible values=" + values;
-      if (defval)
-        text += " ";
-    }
-    if (defval)
-      text += "default=" + *defval;
-    text += ")";
-  }
-  if (!show_required.empty())
-    text += " " + show_required;
+  std::string text;
+  append_annotated_description(text, descript, defval, !values.empty(),
+                               [&values](std::string &out) { out += values; }, show_required);
   return text;
 }
 
-void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::string> &lines) {
-  print_help_string_gen_class row;
-  for (const std::string &line : lines) {
-    row.helpstring = c_string_expression(c_string_safe(line));
-    row.generate_print_help_string(stream, indent);
+// Appends a value as the template engine writes it at a column: every line
+// after the first indented, a final line feed not followed by blanks.
+void append_at_column(std::string &out, std::string_view value, unsigned indent) {
+  if (indent != 0)
+    for (std::string_view::size_type nl; (nl = value.find('\n')) != std::string_view::npos;) {
+      out.append(value.data(), nl + 1);
+      value.remove_prefix(nl + 1);
+      if (!value.empty())
+        out.append(indent, ' ');
+    }
+  out.append(value.data(), value.size());
+}
+
+// Ends a row: its line feed and the indentation of the next row.
+void end_row(std::string &out, const char *end, unsigned indent) {
+  out += end;
+  out += '\n';
+  out.append(indent, ' ');
+}
+
+void append_number(std::string &out, std::size_t number) {
+  char digits[24];
+  const std::to_chars_result done = std::to_chars(digits, digits + sizeof digits, number);
+  out.append(digits, static_cast<std::size_t>(done.ptr - digits));
+}
+
+// The rows of a help array are collected and passed on in pieces of about
+// this size.
+const std::string::size_type ROWS_PIECE = 1 << 16;
+
+void pass_on(std::ostream &stream, std::string &out) {
+  stream.write(out.data(), static_cast<std::streamsize>(out.size()));
+  out.clear();
+}
+
+// The rows of a help array initialiser: each row's text as a C string
+// expression, followed by a comma.
+void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::string_view> &lines) {
+  std::string out;
+  out.reserve(ROWS_PIECE + 4096);
+  for (const std::string_view line : lines) {
+    out += '"';
+    const std::string::size_type contents = out.size();
+    append_c_string_safe(out, line);
+    if (fits_in_literal(std::string_view(out).substr(contents))) {
+      out += '"';
+    } else {
+      const std::string expression = c_string_expression(out.substr(contents));
+      out.resize(contents - 1);
+      append_at_column(out, expression, indent);
+    }
+    end_row(out, ",", indent);
+    if (out.size() >= ROWS_PIECE)
+      pass_on(stream, out);
   }
+  pass_on(stream, out);
 }
 
 }  // namespace
+
+// The help lists of one run. An option's line does not depend on the list
+// it is in: a list computed after another that shows the same option takes
+// the line from it. The rows' texts are kept one after the other in `texts`.
+struct CmdlineParserCreator::HelpLists {
+  struct Row {
+    std::string::size_type offset;
+    std::string::size_type size;
+    const quorrel_option *option;  // an option line's option, else null
+  };
+  std::string texts;
+  std::optional<std::vector<Row>> lists[4];  // by hidden * 2 + details
+  std::string::size_type desc_column = 0;
+  bool desc_column_known = false;
+  std::string description;  // an option's annotated description, reused
+
+  std::vector<std::string_view> views(const std::vector<Row> &rows) const {
+    std::vector<std::string_view> out;
+    out.reserve(rows.size());
+    for (const Row &row : rows)
+      out.emplace_back(texts.data() + row.offset, row.size);
+    return out;
+  }
+};
 
 std::string CmdlineParserCreator::generate_purpose() { return wrapped_or_empty(quorrel_purpose); }
 
@@ -125,86 +215,143 @@ void CmdlineParserCreator::generate_help_desc_print(std::ostream &stream, unsign
   stream << wrapped(desc_column, 2, annotated_description(descript, defval, values, show_required));
 }
 
-std::string CmdlineParserCreator::help_description(const quorrel_option &opt) const {
-  return annotated_description(*opt.description, help_default_text(opt),
-                               opt.accepted_values ? opt.accepted_values->toString(true) : "",
-                               opt.required ? show_required_string : std::string());
+void CmdlineParserCreator::append_help_description(std::string &out,
+                                                   const quorrel_option &opt) const {
+  // The accepted values each in escaped double quotes, joined by ", ".
+  const AcceptedValues *values = opt.accepted_values.get();
+  append_annotated_description(
+      out, *opt.description, help_default_text(opt), values && !values->empty(),
+      [values](std::string &text) {
+        bool first = true;
+        for (const std::string &value : *values) {
+          if (!first)
+            text += ", ";
+          first = false;
+          text += "\\\"";
+          text += value;
+          text += "\\\"";
+        }
+      },
+      opt.required ? show_required_string : std::string());
 }
 
-std::vector<std::string> CmdlineParserCreator::generate_help_option_list(
-    bool include_hidden, bool include_details, const HelpListRows *reuse,
-    std::vector<const quorrel_option *> *row_options) {
-  const std::string::size_type desc_column = description_column();
-  std::vector<std::string> lines;
+std::string CmdlineParserCreator::help_description(const quorrel_option &opt) const {
+  std::string text;
+  append_help_description(text, opt);
+  return text;
+}
+
+void CmdlineParserCreator::build_help_list(HelpLists &store, int variant) {
+  const bool include_hidden = variant >= 2;
+  const bool include_details = variant % 2 == 1;
+  if (!store.desc_column_known) {
+    store.desc_column = description_column();
+    store.desc_column_known = true;
+  }
+  const std::string::size_type desc_column = store.desc_column;
+  // Option lines are taken from a list already computed that shows every
+  // option this one shows; both lists follow the order of the options.
+  const bool shows_hidden = help_shows_hidden(include_hidden, include_details);
+  const std::vector<HelpLists::Row> *reuse = nullptr;
+  for (int other = 3; other >= 0 && !reuse; --other)
+    if (store.lists[other] && (help_shows_hidden(other >= 2, other % 2 == 1) || !shows_hidden))
+      reuse = &*store.lists[other];
   std::size_t reused = 0;  // where the next option is looked for in `reuse`
-  for (const HelpItem &item : help_items(help_shows_hidden(include_hidden, include_details), include_details)) {
-    if (row_options)
-      row_options->resize(lines.size(), nullptr);
+
+  std::string &texts = store.texts;
+  std::vector<HelpLists::Row> rows;
+  std::string::size_type start = texts.size();
+  auto add = [&](const quorrel_option *option) {
+    rows.push_back(HelpLists::Row{start, texts.size() - start, option});
+    start = texts.size();
+  };
+  for (const HelpItem &item : help_items(shows_hidden, include_details, false)) {
     switch (item.kind) {
       case HelpItem::Kind::section:
-        lines.push_back(wrapped(0, 0, (item.after_option ? "\\n" : "") + item.text() + ":"));
-        if (item.desc())
-          lines.push_back("  " + wrapped(2, 0, *item.desc()));
+        wrap_cstr(texts, 0, 0, (item.after_option ? "\\n" : "") + item.text() + ":");
+        add(nullptr);
+        if (item.desc()) {
+          texts += "  ";
+          wrap_cstr(texts, 2, 0, *item.desc());
+          add(nullptr);
+        }
         break;
       case HelpItem::Kind::group:
-        lines.push_back(heading_with_desc(" Group: ", item.text(), item.desc()));
+        texts += heading_with_desc(" Group: ", item.text(), item.desc());
+        add(nullptr);
         break;
       case HelpItem::Kind::mode:
-        lines.push_back(heading_with_desc(" Mode: ", item.text(), item.desc()));
+        texts += heading_with_desc(" Mode: ", item.text(), item.desc());
+        add(nullptr);
         break;
       case HelpItem::Kind::text:
-        lines.push_back(wrapped(0, 0, item.text()));
+        wrap_cstr(texts, 0, 0, item.text());
+        add(nullptr);
         break;
       case HelpItem::Kind::option: {
-        if (row_options)
-          row_options->push_back(item.option);
-        // Both lists follow the order of the options.
         if (reuse) {
-          const std::vector<const quorrel_option *> &options = *reuse->options;
-          while (reused < options.size() && options[reused] != item.option)
+          while (reused < reuse->size() && (*reuse)[reused].option != item.option)
             ++reused;
-          if (reused < options.size()) {
-            lines.push_back((*reuse->lines)[reused]);
+          if (reused < reuse->size()) {
+            rows.push_back((*reuse)[reused]);
             break;
           }
         }
-        std::string line = option_column(*item.option);
-        if (line.size() < MAX_DESC_COLUMN && line.size() < desc_column)
-          line.append(desc_column - line.size(), ' ');
-        else
-          line += "\\n" + std::string(MAX_DESC_COLUMN, ' ');
-        wrap_cstr(line, static_cast<unsigned>(desc_column), 2, help_description(*item.option));
-        lines.push_back(std::move(line));
+        append_option_column(texts, *item.option);
+        const std::string::size_type width = texts.size() - start;
+        if (width < MAX_DESC_COLUMN && width < desc_column) {
+          texts.append(desc_column - width, ' ');
+        } else {
+          texts += "\\n";
+          texts.append(MAX_DESC_COLUMN, ' ');
+        }
+        store.description.clear();
+        append_help_description(store.description, *item.option);
+        wrap_cstr(texts, static_cast<unsigned>(desc_column), 2, store.description);
+        add(item.option);
         break;
       }
-      case HelpItem::Kind::details: {
-        std::string line = "  ";
-        wrap_cstr(line, 2, 0, item.text());
-        lines.push_back(std::move(line));
+      case HelpItem::Kind::details:
+        texts += "  ";
+        wrap_cstr(texts, 2, 0, item.text());
+        add(nullptr);
         break;
-      }
     }
   }
-  if (row_options)
-    row_options->resize(lines.size(), nullptr);
+  store.lists[variant] = std::move(rows);
+}
+
+std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
+                                                                      bool include_details) {
+  HelpLists store;
+  const int variant = (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
+  build_help_list(store, variant);
+  std::vector<std::string> lines;
+  lines.reserve(store.lists[variant]->size());
+  for (const std::string_view row : store.views(*store.lists[variant]))
+    lines.emplace_back(row);
   return lines;
 }
 
-void CmdlineParserCreator::generate_help_option_print_from_lists(
-    std::ostream &stream, unsigned indent, const std::vector<std::string> &full,
-    const std::vector<std::string> &short_list, const std::string &target,
-    const std::string &source) {
+namespace {
+
+// Writes the assignments that fill the array `target` with the rows of
+// `short_list`, pointing into the array `source` of the rows of `full`, and
+// returns the number of rows, the terminating null included.
+std::size_t write_rows_from_lists(std::ostream &stream, unsigned indent,
+                                  const std::vector<std::string_view> &full,
+                                  const std::vector<std::string_view> &short_list,
+                                  const std::string &target, const std::string &source) {
   // Each short row points at the first equal row of the long array after
   // the one used last. A heading can come in another order in the short
   // list (a section or group whose first options are hidden), and then has
   // no such row: it is assigned its own text, so that no later row is lost.
   // The rows just after the one used last are compared first; only when
-  // none of them is equal are all rows of `full` indexed, keyed by the rows
-  // themselves, not by copies.
+  // none of them is equal are all rows of `full` indexed.
   const std::size_t NEARBY = 8;
   std::unordered_map<std::string_view, std::vector<std::size_t>> positions;
   bool indexed = false;
-  auto first_equal = [&](const std::string &row, std::size_t from) -> std::size_t {
+  auto first_equal = [&](std::string_view row, std::size_t from) -> std::size_t {
     for (std::size_t j = from; j < full.size() && j < from + NEARBY; ++j)
       if (full[j] == row)
         return j;
@@ -219,90 +366,110 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     const auto at = std::lower_bound(found->second.begin(), found->second.end(), from);
     return at == found->second.end() ? full.size() : *at;
   };
-  print_help_string_gen_class row;
-  row.shared = true;
-  row.target = target;
-  row.source = source;
+  // The array names as the rows write them.
+  std::string target_at, source_at;
+  append_at_column(target_at, target, indent);
+  target_at += '[';
+  append_at_column(source_at, source, indent);
+  source_at += '[';
+
+  std::string out;
+  out.reserve(ROWS_PIECE + 4096);
   std::size_t next = 0;
   for (std::size_t i = 0; i < short_list.size(); ++i) {
-    row.target_index = std::to_string(i);
     const std::size_t at = first_equal(short_list[i], next);
     if (at < full.size()) {
-      row.own_text = false;
-      row.source_index = std::to_string(at);
+      out += target_at;
+      append_number(out, i);
+      out += "] = ";
+      out += source_at;
+      append_number(out, at);
+      end_row(out, "];", indent);
       next = at + 1;
     } else {
       // A literal has static storage; a longer text needs a static array
       // (a compound literal in a function would not outlive it).
-      row.own_text = true;
-      const std::string contents = c_string_safe(short_list[i]);
-      const std::string element = target + "[" + row.target_index + "]";
-      if (c_string_decoded_size(contents) <= C_LITERAL_LIMIT)
-        row.helpstring = element + " = \"" + contents + "\";";
-      else
-        row.helpstring = "{\n  static const char text[] = " + c_char_array_initializer(contents) +
-                         ";\n  " + element + " = text;\n}";
+      std::string contents;
+      append_c_string_safe(contents, short_list[i]);
+      std::string element = target + "[";
+      append_number(element, i);
+      element += ']';
+      const std::string text =
+          fits_in_literal(contents)
+              ? element + " = \"" + contents + "\";"
+              : "{\n  static const char text[] = " + c_char_array_initializer(contents) + ";\n  " +
+                    element + " = text;\n}";
+      append_at_column(out, text, indent);
+      end_row(out, "", indent);
     }
-    row.generate_print_help_string(stream, indent);
+    if (out.size() >= ROWS_PIECE)
+      pass_on(stream, out);
   }
-  row.own_text = false;
-  row.last = true;
-  row.target_index = std::to_string(short_list.size());
-  row.generate_print_help_string(stream, indent);
-  help_array_size = std::to_string(short_list.size() + 1);
+  out += target_at;
+  append_number(out, short_list.size());
+  end_row(out, "] = 0; ", indent);
+  pass_on(stream, out);
+  return short_list.size() + 1;
 }
 
-const std::vector<std::string> &CmdlineParserCreator::help_list(bool include_hidden,
-                                                                bool include_details) {
+std::vector<std::string_view> views_of(const std::vector<std::string> &lines) {
+  return std::vector<std::string_view>(lines.begin(), lines.end());
+}
+
+}  // namespace
+
+void CmdlineParserCreator::generate_help_option_print_from_lists(
+    std::ostream &stream, unsigned indent, const std::vector<std::string> &full,
+    const std::vector<std::string> &short_list, const std::string &target,
+    const std::string &source) {
+  help_array_size = std::to_string(
+      write_rows_from_lists(stream, indent, views_of(full), views_of(short_list), target, source));
+}
+
+std::vector<std::string_view> CmdlineParserCreator::help_rows(bool include_hidden,
+                                                              bool include_details) {
   const int variant = (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
-  if (!help_lists[variant]) {
-    // Option lines are copied from a list already computed that shows
-    // every option this one shows.
-    const bool shows_hidden = help_shows_hidden(include_hidden, include_details);
-    HelpListRows rows{nullptr, nullptr};
-    for (int other = 3; other >= 0 && !rows.lines; --other)
-      if (help_lists[other] && (help_shows_hidden(other >= 2, other % 2 == 1) || !shows_hidden))
-        rows = HelpListRows{&*help_lists[other], &help_list_options[other]};
-    help_lists[variant] = generate_help_option_list(include_hidden, include_details,
-                                                    rows.lines ? &rows : nullptr,
-                                                    &help_list_options[variant]);
-  }
-  return *help_lists[variant];
+  if (!help_lists)
+    help_lists = std::make_shared<HelpLists>();
+  if (!help_lists->lists[variant])
+    build_help_list(*help_lists, variant);
+  return help_lists->views(*help_lists->lists[variant]);
 }
 
-void CmdlineParserCreator::release_help_list(int variant) {
-  help_lists[variant].reset();
-  help_list_options[variant] = std::vector<const quorrel_option *>();
+void CmdlineParserCreator::write_help_assignments(std::ostream &stream, unsigned indent,
+                                                  bool short_hidden, bool short_details,
+                                                  const std::string &target,
+                                                  const std::string &source) {
+  // Computing a list adds to the texts the rows of both lists look into.
+  help_rows(true, true);
+  help_rows(short_hidden, short_details);
+  help_array_size = std::to_string(write_rows_from_lists(
+      stream, indent, help_rows(true, true), help_rows(short_hidden, short_details), target,
+      source));
 }
 
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,
                                                                unsigned indent) {
-  write_rows(stream, indent, help_list(true, true));
+  write_rows(stream, indent, help_rows(true, true));
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream, unsigned indent) {
   const std::string &name = c_source_gen_class::args_info;
   if (has_details)
-    generate_help_option_print_from_lists(stream, indent, help_list(true, true),
-                                          help_list(true, false), name + "_full_help",
-                                          name + "_detailed_help");
+    write_help_assignments(stream, indent, true, false, name + "_full_help", name + "_detailed_help");
   else
-    write_rows(stream, indent, help_list(true, false));
-  // Only this array shows the list with hidden options and without details.
-  release_help_list(2);
+    write_rows(stream, indent, help_rows(true, false));
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsigned indent) {
   const std::string &name = c_source_gen_class::args_info;
   if (has_hidden || has_details)
-    generate_help_option_print_from_lists(stream, indent, help_list(true, true),
-                                          help_list(false, false), name + "_help",
-                                          name + (has_details ? "_detailed_help" : "_full_help"));
+    write_help_assignments(stream, indent, false, false, name + "_help",
+                           name + (has_details ? "_detailed_help" : "_full_help"));
   else
-    write_rows(stream, indent, help_list(false, false));
+    write_rows(stream, indent, help_rows(false, false));
   // The help array comes last: no later section reads the lists.
-  for (int variant = 0; variant < 4; ++variant)
-    release_help_list(variant);
+  help_lists.reset();
 }
 
 void CmdlineParserCreator::generate_option_usage_string(const quorrel_option &opt,

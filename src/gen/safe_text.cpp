@@ -1,6 +1,6 @@
 #include "gen/safe_text.h"
 
-#include <cstdio>
+#include <string_view>
 
 #include "gen/utf8.h"
 
@@ -54,7 +54,7 @@ char simple_escape_value(char c) {
   }
 }
 
-Escape scan_escape(const std::string &text, size_type at) {
+Escape scan_escape(std::string_view text, size_type at) {
   Escape e;
   const size_type n = text.size();
   if (at + 1 >= n)
@@ -100,32 +100,62 @@ Escape scan_escape(const std::string &text, size_type at) {
   return e;
 }
 
-std::string octal_escape(unsigned char byte) {
-  char buf[8];
-  std::snprintf(buf, sizeof buf, "\\%03o", byte);
-  return buf;
+void append_octal_escape(std::string &out, unsigned char byte) {
+  const char digits[4] = {'\\', static_cast<char>('0' + (byte >> 6)),
+                          static_cast<char>('0' + ((byte >> 3) & 7)), static_cast<char>('0' + (byte & 7))};
+  out.append(digits, 4);
 }
 
-// Whether a byte is copied into literal contents as it is.
-bool plain_in_literal(unsigned char byte, bool format) {
-  return byte < 0x80 && byte != '\\' && byte != '"' && byte != '\n' && byte != '\r' &&
-         byte != '?' && !(format && byte == '%');
+// Per byte: bit 1 when it is copied into literal contents as it is, bit 2
+// when it is copied into a printf format as it is.
+enum : unsigned char { PLAIN_LITERAL = 1, PLAIN_FORMAT = 2 };
+struct PlainBytes {
+  unsigned char of[256];
+  constexpr PlainBytes() : of() {
+    for (int byte = 0; byte < 0x80; ++byte) {
+      const bool literal = byte != '\\' && byte != '"' && byte != '\n' && byte != '\r' && byte != '?';
+      of[byte] = static_cast<unsigned char>((literal ? PLAIN_LITERAL : 0) |
+                                            (literal && byte != '%' ? PLAIN_FORMAT : 0));
+    }
+  }
+};
+constexpr PlainBytes PLAIN;
+
+// The length of the run of bytes from `from` on that have `bit` in `table`.
+template <typename Table>
+size_type run_of(const Table &table, unsigned char bit, const char *data, size_type from, size_type n) {
+  size_type i = from;
+  // Four at a time while there are four.
+  for (; i + 4 <= n; i += 4) {
+    if (!(table.of[static_cast<unsigned char>(data[i])] & bit))
+      return i - from;
+    if (!(table.of[static_cast<unsigned char>(data[i + 1])] & bit))
+      return i + 1 - from;
+    if (!(table.of[static_cast<unsigned char>(data[i + 2])] & bit))
+      return i + 2 - from;
+    if (!(table.of[static_cast<unsigned char>(data[i + 3])] & bit))
+      return i + 3 - from;
+  }
+  while (i < n && (table.of[static_cast<unsigned char>(data[i])] & bit))
+    ++i;
+  return i - from;
 }
 
-std::string literal_contents(const std::string &text, bool format) {
-  std::string out;
-  out.reserve(text.size());
+void append_literal_contents(std::string &out, std::string_view text, bool format) {
+  const unsigned char bit = format ? PLAIN_FORMAT : PLAIN_LITERAL;
   const size_type n = text.size();
-  size_type i = 0;
+  const char *data = text.data();
+  // The first run is copied without looking at `out` at all: most texts
+  // are nothing else.
+  size_type i = run_of(PLAIN, bit, data, 0, n);
+  if (i == n) {
+    out.append(data, n);
+    return;
+  }
+  const size_type start = out.size();  // what this text writes begins here
+  out.reserve(start + n + 8);
+  out.append(data, i);
   while (i < n) {
-    // Runs of plain bytes are copied in one piece.
-    const size_type run = i;
-    while (i < n && plain_in_literal(static_cast<unsigned char>(text[i]), format))
-      ++i;
-    if (i > run)
-      out.append(text, run, i - run);
-    if (i == n)
-      break;
     const char c = text[i];
     const unsigned char byte = static_cast<unsigned char>(c);
     if (c == '\\') {
@@ -136,7 +166,7 @@ std::string literal_contents(const std::string &text, bool format) {
         out += "%%";
         i += e.length - 1;
       } else {
-        out.append(text, i, e.length);
+        out.append(data + i, e.length);
         i += e.length - 1;
       }
     } else if (c == '"') {
@@ -145,24 +175,28 @@ std::string literal_contents(const std::string &text, bool format) {
       out += "\\n";
     } else if (c == '\r') {
       out += "\\r";
-    } else if (c == '?' && !out.empty() && out.back() == '?') {
-      out += "\\?";
+    } else if (c == '?') {
+      if (out.size() > start && out.back() == '?')
+        out += "\\?";
+      else
+        out += '?';
     } else if (c == '%' && format) {
       out += "%%";
-    } else if (byte >= 0x80) {
+    } else {  // byte >= 0x80
       std::size_t length = 0;
       if (utf8_code_point(text, i, length) < 0) {
-        out += octal_escape(byte);
+        append_octal_escape(out, byte);
       } else {
-        out.append(text, i, length);
+        out.append(data + i, length);
         i += length - 1;
       }
-    } else {
-      out += c;
     }
     ++i;
+    // Runs of plain bytes are copied in one piece.
+    const size_type run = run_of(PLAIN, bit, data, i, n);
+    out.append(data + i, run);
+    i += run;
   }
-  return out;
 }
 
 void append_utf8(std::string &out, unsigned long cp) {
@@ -187,14 +221,28 @@ void append_utf8(std::string &out, unsigned long cp) {
 std::string char_constant(unsigned char byte) {
   if (byte >= 0x20 && byte < 0x7F && byte != '\'' && byte != '\\')
     return std::string("'") + static_cast<char>(byte) + "'";
-  return "'" + octal_escape(byte) + "'";
+  std::string constant = "'";
+  append_octal_escape(constant, byte);
+  return constant + "'";
 }
 
 }  // namespace
 
-std::string c_string_safe(const std::string &text) { return literal_contents(text, false); }
+std::string c_string_safe(const std::string &text) {
+  std::string out;
+  append_literal_contents(out, text, false);
+  return out;
+}
 
-std::string c_format_safe(const std::string &text) { return literal_contents(text, true); }
+void append_c_string_safe(std::string &out, std::string_view text) {
+  append_literal_contents(out, text, false);
+}
+
+std::string c_format_safe(const std::string &text) {
+  std::string out;
+  append_literal_contents(out, text, true);
+  return out;
+}
 
 std::string c_include_name_safe(const std::string &text) {
   std::string out;
@@ -221,60 +269,82 @@ std::string c_include_name_safe(const std::string &text) {
   return out;
 }
 
-std::string c_escapes_kept(const std::string &text) {
+void append_c_escapes_kept(std::string &out, std::string_view text) {
   size_type next = text.find('\\');
-  if (next == std::string::npos)
-    return text;
-  std::string out;
-  out.reserve(text.size() + 8);
+  if (next == std::string_view::npos) {
+    out.append(text.data(), text.size());
+    return;
+  }
+  out.reserve(out.size() + text.size() + 8);
   size_type copied = 0;
-  while (next != std::string::npos) {
-    out.append(text, copied, next - copied);
+  while (next != std::string_view::npos) {
+    out.append(text.data() + copied, next - copied);
     const Escape e = scan_escape(text, next);
     if (e.length == 0) {
       out += "\\\\";
       copied = next + 1;
     } else {
-      out.append(text, next, e.length);
+      out.append(text.data() + next, e.length);
       copied = next + e.length;
     }
     next = text.find('\\', copied);
   }
-  out.append(text, copied, std::string::npos);
+  out.append(text.data() + copied, text.size() - copied);
+}
+
+std::string c_escapes_kept(const std::string &text) {
+  if (text.find('\\') == std::string::npos)
+    return text;
+  std::string out;
+  append_c_escapes_kept(out, text);
   return out;
 }
 
 namespace {
 
+// The bytes after which a comment may need a backslash.
+struct CommentBytes {
+  unsigned char of[256];
+  constexpr CommentBytes() : of() {
+    for (int byte = 0; byte < 256; ++byte)
+      of[byte] = byte == '*' || byte == '/' || byte == '?' ? 0 : 1;
+  }
+};
+constexpr CommentBytes COMMENT_PLAIN;
+
 // The position of the first '*', '/' or '?' from `from` on, or npos.
-size_type comment_special(const std::string &text, size_type from) {
-  for (; from < text.size(); ++from)
-    if (text[from] == '*' || text[from] == '/' || text[from] == '?')
-      return from;
-  return std::string::npos;
+size_type comment_special(std::string_view text, size_type from) {
+  if (from >= text.size())
+    return std::string_view::npos;
+  const size_type at = from + run_of(COMMENT_PLAIN, 1, text.data(), from, text.size());
+  return at < text.size() ? at : std::string_view::npos;
 }
 
 }  // namespace
 
-std::string c_comment_safe(const std::string &text) {
+void append_c_comment_safe(std::string &out, std::string_view text) {
   // A backslash goes after the first character of each "*/", "/*" and "??".
   size_type next = comment_special(text, 0);
-  if (next == std::string::npos)
-    return text;
-  std::string out;
-  out.reserve(text.size() + 8);
   size_type copied = 0;
-  for (; next != std::string::npos; next = comment_special(text, next + 1)) {
+  for (; next != std::string_view::npos; next = comment_special(text, next + 1)) {
     if (next + 1 >= text.size())
       break;
     const char c = text[next], d = text[next + 1];
     if ((c == '*' && d == '/') || (c == '/' && d == '*') || (c == '?' && d == '?')) {
-      out.append(text, copied, next + 1 - copied);
+      out.append(text.data() + copied, next + 1 - copied);
       out += '\\';
       copied = next + 1;
     }
   }
-  out.append(text, copied, std::string::npos);
+  out.append(text.data() + copied, text.size() - copied);
+}
+
+std::string c_comment_safe(const std::string &text) {
+  if (comment_special(text, 0) == std::string_view::npos)
+    return text;
+  std::string out;
+  out.reserve(text.size() + 8);
+  append_c_comment_safe(out, text);
   return out;
 }
 
@@ -298,10 +368,12 @@ std::string c_string_decode(const std::string &contents) {
   return out;
 }
 
-std::string::size_type c_string_decoded_size(const std::string &contents) {
+namespace {
+
+size_type decoded_size(std::string_view contents) {
   size_type size = 0;
   size_type i = contents.find('\\');
-  if (i == std::string::npos)
+  if (i == std::string_view::npos)
     return contents.size();
   size = i;
   for (; i < contents.size(); ++i) {
@@ -321,6 +393,12 @@ std::string::size_type c_string_decoded_size(const std::string &contents) {
     i += e.length - 1;
   }
   return size;
+}
+
+}  // namespace
+
+std::string::size_type c_string_decoded_size(const std::string &contents) {
+  return decoded_size(contents);
 }
 
 std::string c_string_printed(const std::string &contents) {
@@ -343,8 +421,13 @@ std::string c_char_array_initializer(const std::string &contents) {
   return out;
 }
 
+bool fits_in_literal(std::string_view contents) {
+  // No escape stands for more bytes than it is written with.
+  return contents.size() <= C_LITERAL_LIMIT || decoded_size(contents) <= C_LITERAL_LIMIT;
+}
+
 std::string c_string_expression(const std::string &contents) {
-  if (c_string_decoded_size(contents) <= C_LITERAL_LIMIT)
+  if (fits_in_literal(contents))
     return "\"" + contents + "\"";
   return "(const char []) " + c_char_array_initializer(contents);
 }

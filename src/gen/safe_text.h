@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 // Inside a string literal. A backslash that starts a valid C escape keeps it
 // as written (\n, \t, \", \\, octal and hex escapes up to one byte, complete
@@ -14,6 +15,8 @@
 // valid UTF-8 becomes an octal escape, and "??" is written "?\?" so no
 // trigraph can form.
 std::string c_string_safe(const std::string &text);
+// The same, appended to `out` (the "??" rule looks only at what it appends).
+void append_c_string_safe(std::string &out, std::string_view text);
 // Inside the quotes of an #include line, where a backslash is no escape:
 // each backslash pair is kept as written, any other double quote escaped, a
 // real line break written backslash-n, a lone final backslash doubled and
@@ -22,6 +25,7 @@ std::string c_include_name_safe(const std::string &text);
 // Inside a /* */ comment: "*/" becomes "*\/", "/*" becomes "/\*" and "??"
 // becomes "?\?" (a trigraph could splice lines).
 std::string c_comment_safe(const std::string &text);
+void append_c_comment_safe(std::string &out, std::string_view text);
 // Inside a string literal used as a printf format: as c_string_safe, with
 // every '%' doubled and every escape that stands for '%' written "%%".
 std::string c_format_safe(const std::string &text);
@@ -30,6 +34,7 @@ std::string c_format_safe(const std::string &text);
 // nothing else changed: for texts that are composed (wrapped, joined) before
 // they reach a literal, so that a backslash cannot pair with what follows.
 std::string c_escapes_kept(const std::string &text);
+void append_c_escapes_kept(std::string &out, std::string_view text);
 
 // The bytes a C compiler makes of string literal contents (as written by the
 // functions above), up to the end; a NUL escape stays a NUL byte.
@@ -50,6 +55,8 @@ constexpr std::string::size_type C_LITERAL_LIMIT = 4095;
 // literal, a char array written character by character (valid anywhere a
 // pointer to the text is needed, also at file scope).
 std::string c_string_expression(const std::string &contents);
+// Whether contents fit in a quoted literal (c_string_expression quotes them).
+bool fits_in_literal(std::string_view contents);
 // The brace-enclosed initialiser of a char array that holds the string
 // with the given literal contents, character by character, and its NUL.
 std::string c_char_array_initializer(const std::string &contents);

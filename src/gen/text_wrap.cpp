@@ -26,24 +26,31 @@ void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_inden
   text = text.substr(0, text.find('\0'));
   std::string kept;
   if (text.find('\\') != std::string_view::npos) {
-    kept = c_escapes_kept(std::string(text));
+    append_c_escapes_kept(kept, text);
     text = kept;
   }
 
-  // Written straight onto the end of `wrapped`.
+  // Written straight onto the end of `wrapped`. What fits on its line is
+  // copied in one piece when a break, a line end or the end of the text
+  // comes: the text from `copied` up to there is written as it is.
   std::string &out = wrapped;
   out.reserve(out.size() + text.size() + 16);
+  const char *data = text.data();
+  const std::string_view::size_type size = text.size();
   const unsigned next_column = from_column + second_indent;
   unsigned column = from_column;
   std::string_view::size_type pos = 0;
+  std::string_view::size_type copied = 0;
 
-  while (pos < text.size()) {
-    int line_ends = 0;
-    if (not_newlines(text.substr(pos), line_ends) > 0) {
-      for (int i = 0; i < line_ends; ++i)
+  while (pos < size) {
+    if (is_line_end(data[pos])) {
+      out.append(data + copied, pos - copied);
+      while (pos < size && is_line_end(data[pos])) {
         out += "\\n";
-      pos += static_cast<std::string_view::size_type>(line_ends);
-      if (pos == text.size())
+        ++pos;
+      }
+      copied = pos;
+      if (pos == size)
         break;
       out.append(next_column, ' ');
       column = next_column;
@@ -52,23 +59,22 @@ void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_inden
 
     // A token: the blanks before a word, then the word.
     const std::string_view::size_type start = pos;
-    while (pos < text.size() && text[pos] == ' ')
+    while (pos < size && data[pos] == ' ')
       ++pos;
-    const bool in_word = pos < text.size() && !is_line_end(text[pos]);
-    while (pos < text.size() && !is_line_end(text[pos]) && text[pos] != ' ')
+    const std::string_view::size_type word = pos;
+    while (pos < size && data[pos] != ' ' && !is_line_end(data[pos]))
       ++pos;
-    std::string_view token = text.substr(start, pos - start);
-    column += static_cast<unsigned>(token.size());
-
-    if (column <= WRAP_LIMIT) {
-      out += token;
+    column += static_cast<unsigned>(pos - start);
+    if (column <= WRAP_LIMIT)
       continue;
-    }
-    if (in_word)
-      token.remove_prefix(token.find_first_not_of(' '));
+
+    // The word goes to the next line without its blanks; blanks that end
+    // the line or the text keep theirs.
+    out.append(data + copied, start - copied);
     out += "\\n";
     out.append(next_column, ' ');
-    out += token;
-    column = next_column + static_cast<unsigned>(token.size());
+    copied = word < pos ? word : start;
+    column = next_column + static_cast<unsigned>(pos - copied);
   }
+  out.append(data + copied, size - copied);
 }
