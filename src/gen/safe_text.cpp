@@ -1,7 +1,9 @@
 #include "gen/safe_text.h"
 
+#include <cstring>
 #include <string_view>
 
+#include "gen/byte_runs.h"
 #include "gen/utf8.h"
 
 namespace {
@@ -100,103 +102,94 @@ Escape scan_escape(std::string_view text, size_type at) {
   return e;
 }
 
-void append_octal_escape(std::string &out, unsigned char byte) {
-  const char digits[4] = {'\\', static_cast<char>('0' + (byte >> 6)),
-                          static_cast<char>('0' + ((byte >> 3) & 7)), static_cast<char>('0' + (byte & 7))};
-  out.append(digits, 4);
+// Writes "\ooo" for the byte at `to`, and returns what follows it.
+char *octal_escape(char *to, unsigned char byte) {
+  to[0] = '\\';
+  to[1] = static_cast<char>('0' + (byte >> 6));
+  to[2] = static_cast<char>('0' + ((byte >> 3) & 7));
+  to[3] = static_cast<char>('0' + (byte & 7));
+  return to + 4;
 }
 
-// Per byte: bit 1 when it is copied into literal contents as it is, bit 2
-// when it is copied into a printf format as it is.
-enum : unsigned char { PLAIN_LITERAL = 1, PLAIN_FORMAT = 2 };
-struct PlainBytes {
-  unsigned char of[256];
-  constexpr PlainBytes() : of() {
-    for (int byte = 0; byte < 0x80; ++byte) {
-      const bool literal = byte != '\\' && byte != '"' && byte != '\n' && byte != '\r' && byte != '?';
-      of[byte] = static_cast<unsigned char>((literal ? PLAIN_LITERAL : 0) |
-                                            (literal && byte != '%' ? PLAIN_FORMAT : 0));
-    }
-  }
-};
-constexpr PlainBytes PLAIN;
-
-// The length of the run of bytes from `from` on that have `bit` in `table`.
-template <typename Table>
-size_type run_of(const Table &table, unsigned char bit, const char *data, size_type from, size_type n) {
-  size_type i = from;
-  // Four at a time while there are four.
-  for (; i + 4 <= n; i += 4) {
-    if (!(table.of[static_cast<unsigned char>(data[i])] & bit))
-      return i - from;
-    if (!(table.of[static_cast<unsigned char>(data[i + 1])] & bit))
-      return i + 1 - from;
-    if (!(table.of[static_cast<unsigned char>(data[i + 2])] & bit))
-      return i + 2 - from;
-    if (!(table.of[static_cast<unsigned char>(data[i + 3])] & bit))
-      return i + 3 - from;
-  }
-  while (i < n && (table.of[static_cast<unsigned char>(data[i])] & bit))
-    ++i;
-  return i - from;
+// The bytes copied into literal contents as they are, and into a printf
+// format: all below 0x80 but these.
+std::size_t plain_run(const char *data, std::size_t size, bool format) {
+  return format ? run_without<true, '\\', '"', '\n', '\r', '?', '%'>(data, size)
+                : run_without<true, '\\', '"', '\n', '\r', '?'>(data, size);
 }
+
+// No byte of the text takes more than this many in literal contents (an
+// octal escape).
+const size_type WIDEST = 4;
 
 void append_literal_contents(std::string &out, std::string_view text, bool format) {
-  const unsigned char bit = format ? PLAIN_FORMAT : PLAIN_LITERAL;
   const size_type n = text.size();
   const char *data = text.data();
-  // The first run is copied without looking at `out` at all: most texts
-  // are nothing else.
-  size_type i = run_of(PLAIN, bit, data, 0, n);
+  // Most texts need nothing escaped and are copied in one piece.
+  size_type i = plain_run(data, n, format);
   if (i == n) {
     out.append(data, n);
     return;
   }
-  const size_type start = out.size();  // what this text writes begins here
-  out.reserve(start + n + 8);
-  out.append(data, i);
+  // Room for the worst case, given back at the end.
+  const size_type start = out.size();
+  out.resize(start + i + WIDEST * (n - i));
+  char *const begin = &out[start];
+  char *to = begin;
+  std::memcpy(to, data, i);
+  to += i;
   while (i < n) {
-    const char c = text[i];
+    const char c = data[i];
     const unsigned char byte = static_cast<unsigned char>(c);
     if (c == '\\') {
       const Escape e = scan_escape(text, i);
       if (e.length == 0) {
-        out += "\\\\";
+        *to++ = '\\';
+        *to++ = '\\';
       } else if (format && !e.universal && e.value == '%') {
-        out += "%%";
+        *to++ = '%';
+        *to++ = '%';
         i += e.length - 1;
       } else {
-        out.append(data + i, e.length);
+        std::memcpy(to, data + i, e.length);
+        to += e.length;
         i += e.length - 1;
       }
     } else if (c == '"') {
-      out += "\\\"";
+      *to++ = '\\';
+      *to++ = '"';
     } else if (c == '\n') {
-      out += "\\n";
+      *to++ = '\\';
+      *to++ = 'n';
     } else if (c == '\r') {
-      out += "\\r";
+      *to++ = '\\';
+      *to++ = 'r';
     } else if (c == '?') {
-      if (out.size() > start && out.back() == '?')
-        out += "\\?";
-      else
-        out += '?';
-    } else if (c == '%' && format) {
-      out += "%%";
+      // "??" could start a trigraph.
+      if (to > begin && to[-1] == '?')
+        *to++ = '\\';
+      *to++ = '?';
+    } else if (c == '%') {  // only in a format
+      *to++ = '%';
+      *to++ = '%';
     } else {  // byte >= 0x80
       std::size_t length = 0;
       if (utf8_code_point(text, i, length) < 0) {
-        append_octal_escape(out, byte);
+        to = octal_escape(to, byte);
       } else {
-        out.append(data + i, length);
+        std::memcpy(to, data + i, length);
+        to += length;
         i += length - 1;
       }
     }
     ++i;
     // Runs of plain bytes are copied in one piece.
-    const size_type run = run_of(PLAIN, bit, data, i, n);
-    out.append(data + i, run);
+    const size_type run = plain_run(data + i, n - i, format);
+    std::memcpy(to, data + i, run);
+    to += run;
     i += run;
   }
+  out.resize(start + static_cast<size_type>(to - begin));
 }
 
 void append_utf8(std::string &out, unsigned long cp) {
@@ -221,9 +214,10 @@ void append_utf8(std::string &out, unsigned long cp) {
 std::string char_constant(unsigned char byte) {
   if (byte >= 0x20 && byte < 0x7F && byte != '\'' && byte != '\\')
     return std::string("'") + static_cast<char>(byte) + "'";
-  std::string constant = "'";
-  append_octal_escape(constant, byte);
-  return constant + "'";
+  char constant[6] = {'\''};
+  octal_escape(constant + 1, byte);
+  constant[5] = '\'';
+  return std::string(constant, 6);
 }
 
 }  // namespace
@@ -302,21 +296,11 @@ std::string c_escapes_kept(const std::string &text) {
 
 namespace {
 
-// The bytes after which a comment may need a backslash.
-struct CommentBytes {
-  unsigned char of[256];
-  constexpr CommentBytes() : of() {
-    for (int byte = 0; byte < 256; ++byte)
-      of[byte] = byte == '*' || byte == '/' || byte == '?' ? 0 : 1;
-  }
-};
-constexpr CommentBytes COMMENT_PLAIN;
-
 // The position of the first '*', '/' or '?' from `from` on, or npos.
 size_type comment_special(std::string_view text, size_type from) {
   if (from >= text.size())
     return std::string_view::npos;
-  const size_type at = from + run_of(COMMENT_PLAIN, 1, text.data(), from, text.size());
+  const size_type at = from + run_without<false, '*', '/', '?'>(text.data() + from, text.size() - from);
   return at < text.size() ? at : std::string_view::npos;
 }
 

@@ -1,5 +1,6 @@
 #include "gen/text_wrap.h"
 
+#include "gen/byte_runs.h"
 #include "gen/safe_text.h"
 
 namespace {
@@ -30,25 +31,26 @@ void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_inden
     text = kept;
   }
 
-  // Written straight onto the end of `wrapped`. What fits on its line is
-  // copied in one piece when a break, a line end or the end of the text
-  // comes: the text from `copied` up to there is written as it is.
+  // The text is cut into tokens, each the blanks before a word and the
+  // word; a token that would reach past WRAP_LIMIT starts a new line
+  // without its blanks (blanks that end the line or the text keep theirs).
+  // Tokens that fit are not looked at one by one: what lies between line
+  // ends is copied in one piece as far as it fits, and only the token that
+  // reaches past the limit is looked for. Everything from `copied` on is
+  // still to be written as it is.
   std::string &out = wrapped;
-  out.reserve(out.size() + text.size() + 16);
   const char *data = text.data();
-  const std::string_view::size_type size = text.size();
-  const unsigned next_column = from_column + second_indent;
-  unsigned column = from_column;
-  std::string_view::size_type pos = 0;
-  std::string_view::size_type copied = 0;
+  const std::size_t size = text.size();
+  const std::size_t next_column = from_column + second_indent;
+  std::size_t column = from_column;
+  std::size_t pos = 0;
+  std::size_t copied = 0;
 
   while (pos < size) {
     if (is_line_end(data[pos])) {
       out.append(data + copied, pos - copied);
-      while (pos < size && is_line_end(data[pos])) {
+      for (; pos < size && is_line_end(data[pos]); ++pos)
         out += "\\n";
-        ++pos;
-      }
       copied = pos;
       if (pos == size)
         break;
@@ -56,25 +58,33 @@ void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_inden
       column = next_column;
       continue;
     }
-
-    // A token: the blanks before a word, then the word.
-    const std::string_view::size_type start = pos;
-    while (pos < size && data[pos] == ' ')
-      ++pos;
-    const std::string_view::size_type word = pos;
-    while (pos < size && data[pos] != ' ' && !is_line_end(data[pos]))
-      ++pos;
-    column += static_cast<unsigned>(pos - start);
-    if (column <= WRAP_LIMIT)
-      continue;
-
-    // The word goes to the next line without its blanks; blanks that end
-    // the line or the text keep theirs.
-    out.append(data + copied, start - copied);
-    out += "\\n";
-    out.append(next_column, ' ');
-    copied = word < pos ? word : start;
-    column = next_column + static_cast<unsigned>(pos - copied);
+    const std::size_t line_end = pos + run_without<false, '\n', '\r'>(data + pos, size - pos);
+    for (;;) {
+      const std::size_t room = column < WRAP_LIMIT ? WRAP_LIMIT - column : 0;
+      if (line_end - pos <= room) {
+        column += line_end - pos;
+        pos = line_end;
+        break;
+      }
+      // The token that holds the first character past the limit starts at
+      // the last blank after a word before it, or at `pos`.
+      const std::size_t past = pos + room;
+      std::size_t start = past;
+      while (start > pos && !(data[start] == ' ' && data[start - 1] != ' '))
+        --start;
+      std::size_t word = start;
+      while (word < line_end && data[word] == ' ')
+        ++word;
+      std::size_t end = word;
+      while (end < line_end && data[end] != ' ')
+        ++end;
+      out.append(data + copied, start - copied);
+      out += "\\n";
+      out.append(next_column, ' ');
+      copied = word < end ? word : start;
+      column = next_column + (end - copied);
+      pos = end;
+    }
   }
   out.append(data + copied, size - copied);
 }
