@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -69,11 +70,17 @@ void append_option_column(std::string &out, const quorrel_option &opt) {
   }
 }
 
-std::string heading_with_desc(const char *kind, const std::string &name, const opt_text &desc) {
-  std::string heading = "\\n" + std::string(kind) + name;
-  if (desc && !desc->empty())
-    heading += "\\n  " + wrapped(2, 0, *desc);
-  return heading;
+// Appends "\n Group: name" or "\n Mode: name", and the description on the
+// next line.
+void append_heading(std::string &out, const char *kind, const std::string &name,
+                    const opt_text &desc) {
+  out += "\\n";
+  out += kind;
+  out += name;
+  if (desc && !desc->empty()) {
+    out += "\\n  ";
+    wrap_cstr(out, 2, 0, *desc);
+  }
 }
 
 // Appends the description, then "  (possible values=... default=...)" as
@@ -133,10 +140,23 @@ void end_row(std::string &out, const char *end, unsigned indent) {
   out.append(indent, ' ');
 }
 
+// The most digits a row number has.
+const std::size_t NUMBER_WIDTH = 20;
+
 void append_number(std::string &out, std::size_t number) {
-  char digits[24];
+  char digits[NUMBER_WIDTH];
   const std::to_chars_result done = std::to_chars(digits, digits + sizeof digits, number);
   out.append(digits, static_cast<std::size_t>(done.ptr - digits));
+}
+
+// Writes at `to`, returning what follows.
+char *put(char *to, std::string_view text) {
+  std::memcpy(to, text.data(), text.size());
+  return to + text.size();
+}
+
+char *put_number(char *to, std::size_t number) {
+  return std::to_chars(to, to + NUMBER_WIDTH, number).ptr;
 }
 
 // The rows of a help array are collected and passed on in pieces of about
@@ -277,11 +297,11 @@ void CmdlineParserCreator::build_help_list(HelpLists &store, int variant) {
         }
         break;
       case HelpItem::Kind::group:
-        texts += heading_with_desc(" Group: ", item.text(), item.desc());
+        append_heading(texts, " Group: ", item.text(), item.desc());
         add(nullptr);
         break;
       case HelpItem::Kind::mode:
-        texts += heading_with_desc(" Mode: ", item.text(), item.desc());
+        append_heading(texts, " Mode: ", item.text(), item.desc());
         add(nullptr);
         break;
       case HelpItem::Kind::text:
@@ -375,16 +395,25 @@ std::size_t write_rows_from_lists(std::ostream &stream, unsigned indent,
 
   std::string out;
   out.reserve(ROWS_PIECE + 4096);
+  // An assignment of a row of `source`, written straight into room made for
+  // it: "target[i] = source[at];", its line feed and the indentation.
+  const std::size_t assignment = target_at.size() + source_at.size() + 2 * NUMBER_WIDTH + 8 + indent;
   std::size_t next = 0;
   for (std::size_t i = 0; i < short_list.size(); ++i) {
     const std::size_t at = first_equal(short_list[i], next);
     if (at < full.size()) {
-      out += target_at;
-      append_number(out, i);
-      out += "] = ";
-      out += source_at;
-      append_number(out, at);
-      end_row(out, "];", indent);
+      const std::size_t used = out.size();
+      out.resize(used + assignment);
+      char *to = &out[used];
+      to = put(to, target_at);
+      to = put_number(to, i);
+      to = put(to, "] = ");
+      to = put(to, source_at);
+      to = put_number(to, at);
+      to = put(to, "];\n");
+      std::memset(to, ' ', indent);
+      to += indent;
+      out.resize(static_cast<std::size_t>(to - out.data()));
       next = at + 1;
     } else {
       // A literal has static storage; a longer text needs a static array

@@ -111,11 +111,11 @@ char *octal_escape(char *to, unsigned char byte) {
   return to + 4;
 }
 
-// The bytes copied into literal contents as they are, and into a printf
-// format: all below 0x80 but these.
-std::size_t plain_run(const char *data, std::size_t size, bool format) {
-  return format ? run_without<true, '\\', '"', '\n', '\r', '?', '%'>(data, size)
-                : run_without<true, '\\', '"', '\n', '\r', '?'>(data, size);
+// The next byte from `from` on that is not copied into literal contents
+// (or a printf format) as it is: all below 0x80 are, but these.
+std::size_t next_special(const char *data, std::size_t from, std::size_t size, bool format) {
+  return format ? next_stop<true, '\\', '"', '\n', '\r', '?', '%'>(data, from, size)
+                : next_stop<true, '\\', '"', '\n', '\r', '?'>(data, from, size);
 }
 
 // No byte of the text takes more than this many in literal contents (an
@@ -126,7 +126,7 @@ void append_literal_contents(std::string &out, std::string_view text, bool forma
   const size_type n = text.size();
   const char *data = text.data();
   // Most texts need nothing escaped and are copied in one piece.
-  size_type i = plain_run(data, n, format);
+  size_type i = next_special(data, 0, n, format);
   if (i == n) {
     out.append(data, n);
     return;
@@ -184,10 +184,10 @@ void append_literal_contents(std::string &out, std::string_view text, bool forma
     }
     ++i;
     // Runs of plain bytes are copied in one piece.
-    const size_type run = plain_run(data + i, n - i, format);
-    std::memcpy(to, data + i, run);
-    to += run;
-    i += run;
+    const size_type run_end = next_special(data, i, n, format);
+    std::memcpy(to, data + i, run_end - i);
+    to += run_end - i;
+    i = run_end;
   }
   out.resize(start + static_cast<size_type>(to - begin));
 }
@@ -300,7 +300,7 @@ namespace {
 size_type comment_special(std::string_view text, size_type from) {
   if (from >= text.size())
     return std::string_view::npos;
-  const size_type at = from + run_without<false, '*', '/', '?'>(text.data() + from, text.size() - from);
+  const size_type at = next_stop<false, '*', '/', '?'>(text.data(), from, text.size());
   return at < text.size() ? at : std::string_view::npos;
 }
 

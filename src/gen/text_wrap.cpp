@@ -58,7 +58,7 @@ void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_inden
       column = next_column;
       continue;
     }
-    const std::size_t line_end = pos + run_without<false, '\n', '\r'>(data + pos, size - pos);
+    const std::size_t line_end = next_stop<false, '\n', '\r'>(data, pos, size);
     for (;;) {
       const std::size_t room = column < WRAP_LIMIT ? WRAP_LIMIT - column : 0;
       if (line_end - pos <= room) {
