@@ -49,8 +49,12 @@ void show_help(CmdlineParserCreator &generator, bool include_hidden, bool includ
   print_unless_empty("\n", "Usage: " + generator.generate_usage_string(), "\n");
   print("\n");
   print_unless_empty("", generator.generate_description(), "\n\n");
+  // The help lines go out together.
+  std::string lines;
   for (const std::string &line : generator.generate_help_option_list(include_hidden, include_details))
-    output_formatted_string(line);
+    append_printed_line(lines, line);
+  print(lines);
+  std::fflush(stdout);
 }
 
 int show_man(CmdlineParserCreator &generator) {

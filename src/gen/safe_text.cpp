@@ -333,22 +333,28 @@ std::string c_comment_safe(const std::string &text) {
 }
 
 std::string c_string_decode(const std::string &contents) {
-  if (contents.find('\\') == std::string::npos)
+  size_type next = contents.find('\\');
+  if (next == std::string::npos)
     return contents;
   std::string out;
   out.reserve(contents.size());
-  for (size_type i = 0; i < contents.size(); ++i) {
-    const Escape e = contents[i] == '\\' ? scan_escape(contents, i) : Escape();
+  // What lies between escapes is copied in one piece.
+  size_type copied = 0;
+  for (; next != std::string::npos; next = contents.find('\\', copied)) {
+    out.append(contents, copied, next - copied);
+    const Escape e = scan_escape(contents, next);
     if (e.length == 0) {
-      out += contents[i];
+      out += '\\';
+      copied = next + 1;
       continue;
     }
     if (e.universal)
       append_utf8(out, e.value);
     else
       out += static_cast<char>(e.value);
-    i += e.length - 1;
+    copied = next + e.length;
   }
+  out.append(contents, copied, std::string::npos);
   return out;
 }
 
