@@ -102,7 +102,8 @@ Escape scan_escape(std::string_view text, size_type at) {
   return e;
 }
 
-// Writes "\ooo" for the byte at `to`, and returns what follows it.
+// Writes the octal escape "\ooo" of the byte at `to`, and returns what
+// follows it.
 char *octal_escape(char *to, unsigned char byte) {
   to[0] = '\\';
   to[1] = static_cast<char>('0' + (byte >> 6));
@@ -165,8 +166,8 @@ void append_literal_contents(std::string &out, std::string_view text, bool forma
       *to++ = '\\';
       *to++ = 'r';
     } else if (c == '?') {
-      // "??" could start a trigraph.
-      if (to > begin && to[-1] == '?')
+      // "??" could start a trigraph, also with a '?' that `out` ends in.
+      if (to > out.data() && to[-1] == '?')
         *to++ = '\\';
       *to++ = '?';
     } else if (c == '%') {  // only in a format
@@ -306,15 +307,25 @@ size_type comment_special(std::string_view text, size_type from) {
 
 }  // namespace
 
+namespace {
+
+bool comment_pair(char c, char d) {
+  return (c == '*' && d == '/') || (c == '/' && d == '*') || (c == '?' && d == '?');
+}
+
+}  // namespace
+
 void append_c_comment_safe(std::string &out, std::string_view text) {
-  // A backslash goes after the first character of each "*/", "/*" and "??".
+  // A backslash goes after the first character of each "*/", "/*" and "??",
+  // also of one that `out` ends in.
+  if (!out.empty() && !text.empty() && comment_pair(out.back(), text[0]))
+    out += '\\';
   size_type next = comment_special(text, 0);
   size_type copied = 0;
   for (; next != std::string_view::npos; next = comment_special(text, next + 1)) {
     if (next + 1 >= text.size())
       break;
-    const char c = text[next], d = text[next + 1];
-    if ((c == '*' && d == '/') || (c == '/' && d == '*') || (c == '?' && d == '?')) {
+    if (comment_pair(text[next], text[next + 1])) {
       out.append(text.data() + copied, next + 1 - copied);
       out += '\\';
       copied = next + 1;

@@ -15,7 +15,8 @@
 // valid UTF-8 becomes an octal escape, and "??" is written "?\?" so no
 // trigraph can form.
 std::string c_string_safe(const std::string &text);
-// The same, appended to `out` (the "??" rule looks only at what it appends).
+// The same, appended to `out`; a '?' after one that `out` ends in is
+// written "\?" too.
 void append_c_string_safe(std::string &out, std::string_view text);
 // Inside the quotes of an #include line, where a backslash is no escape:
 // each backslash pair is kept as written, any other double quote escaped, a
@@ -25,6 +26,8 @@ std::string c_include_name_safe(const std::string &text);
 // Inside a /* */ comment: "*/" becomes "*\/", "/*" becomes "/\*" and "??"
 // becomes "?\?" (a trigraph could splice lines).
 std::string c_comment_safe(const std::string &text);
+// The same, appended to `out`, with a pair that would form across the
+// joint broken as well.
 void append_c_comment_safe(std::string &out, std::string_view text);
 // Inside a string literal used as a printf format: as c_string_safe, with
 // every '%' doubled and every escape that stands for '%' written "%%".

@@ -48,6 +48,18 @@ TEST(SafeText, CommentsAndFormats) {
             "%%d %%s %%n %% %%1 \\\\u0025");
 }
 
+TEST(SafeText, AppendingKeepsPairsAcrossTheJointSafe) {
+  // What is appended to text ending in '?' or '*' cannot complete a
+  // trigraph or end the comment with it.
+  std::string literal = "why?";
+  append_c_string_safe(literal, "?/ \"x\" ??");
+  EXPECT_EQ(literal, "why?\\?/ \\\"x\\\" ?\\?");
+  std::string comment = "/* a *";
+  append_c_comment_safe(comment, "/ b ?");
+  append_c_comment_safe(comment, "?");
+  EXPECT_EQ(comment, "/* a *\\/ b ?\\?");
+}
+
 TEST(SafeText, IncludeNamesKeepTheirBackslashes) {
   // In a header name a backslash is no escape: "b\q.h" names that file.
   EXPECT_EQ(c_include_name_safe("b\\q"), "b\\q");
