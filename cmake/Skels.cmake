@@ -32,3 +32,28 @@ add_custom_command(OUTPUT ${prepared}
   DEPENDS quorrel_prepare_templates ${QUORREL_SKEL_FILES}
   COMMENT "Preparing the templates")
 list(APPEND QUORREL_SKEL_SOURCES ${prepared})
+
+# The per-option fragments among them also become C++ value types, in the
+# generated header skel_fragments.h (src/skel_prep/prepare_fragments.cpp):
+# written thousands of times, they are written by plain code made from their
+# text rather than rendered.
+set(QUORREL_FRAGMENT_SKELS
+  clear_arg clear_given counter_init enum_decl file_save file_save_multiple free_list
+  free_multiple free_string given_field group_counter init_args_info option_arg
+  option_values option_values_decl)
+set(fragment_arguments)
+set(fragment_files)
+foreach(stem IN LISTS QUORREL_FRAGMENT_SKELS)
+  list(APPEND fragment_arguments ${stem}=${PROJECT_SOURCE_DIR}/src/skels/${stem}.tpl)
+  list(APPEND fragment_files ${PROJECT_SOURCE_DIR}/src/skels/${stem}.tpl)
+endforeach()
+add_executable(quorrel_prepare_fragments
+  ${PROJECT_SOURCE_DIR}/src/skel_prep/prepare_fragments.cpp
+  ${PROJECT_SOURCE_DIR}/src/gen/template_reader.cpp)
+target_include_directories(quorrel_prepare_fragments PRIVATE ${PROJECT_SOURCE_DIR}/src)
+set(fragments_header ${QUORREL_GENERATED_DIR}/skel_fragments.h)
+add_custom_command(OUTPUT ${fragments_header}
+  COMMAND quorrel_prepare_fragments ${fragments_header} ${fragment_arguments}
+  DEPENDS quorrel_prepare_fragments ${fragment_files}
+  COMMENT "Preparing the per-option fragments")
+list(APPEND QUORREL_SKEL_SOURCES ${fragments_header})

@@ -1,0 +1,1 @@
+args_info->$(name)_$(kind)_counter = 0 ;

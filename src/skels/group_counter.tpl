@@ -1,0 +1,1 @@
+int $(name)_$(kind)_counter; /**< @brief Counter for $(kind) $(name) */
