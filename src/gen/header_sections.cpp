@@ -14,6 +14,7 @@
 #include "gen/template_engine.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
+#include "skel_fragments.h"
 
 namespace {
 
@@ -28,6 +29,7 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned in
   bool first = true;
   LineText out(stream, indent);
   std::string constants;
+  enum_decl_fragment decl;
   for (const auto &opt : quorrel_options) {
     if (opt->arg_type != ARG_ENUM)
       continue;
@@ -46,32 +48,40 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned in
         constants += " = 0";
       first_value = false;
     }
-    write_enum_decl(out, var, constants);
+    decl.var_name = var;
+    decl.constants = constants;
+    decl.write(out);
   }
   out.finish();
 }
 
 void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned indent) {
   LineText out(stream, indent);
+  std::string type;  // reused from option to option
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
     const std::string desc = c_comment_safe(opt->description.value_or(""));
     const bool has_default = opt->has_default && opt->default_value;
     const std::string default_value = has_default ? c_comment_safe(*opt->default_value) : "";
-    OptionMembers members;
-    members.var_name = var_of(*opt);
-    members.desc = desc;
-    members.default_value = default_value;
-    members.type = arg_types[opt->arg_type] ? arg_types[opt->arg_type] : "";
-    members.multiple = opt->multiple;
-    members.is_flag = opt->arg_type == ARG_FLAG;
-    members.flag_default_on = members.is_flag && opt->flag_state != 0;
-    members.has_arg = opt->arg_type != ARG_NO;
-    members.has_default = has_default;
-    members.is_enum = opt->arg_type == ARG_ENUM;
-    members.is_long_long = opt->arg_type == ARG_LONGLONG;
-    write_option_members(out, members);
+    type.assign(arg_types[opt->arg_type] ? arg_types[opt->arg_type] : "");
+    if (opt->multiple)
+      type += '*';
+    option_arg_fragment field;
+    field.var_name = var_of(*opt);
+    field.desc = desc;
+    field.default_value = default_value;
+    field.type = type;
+    field.text_type = opt->multiple ? "char **" : "char *";
+    field.is_flag = opt->arg_type == ARG_FLAG;
+    field.has_arg = opt->arg_type != ARG_NO;
+    field.is_enum = opt->arg_type == ARG_ENUM;
+    field.is_long_long = opt->arg_type == ARG_LONGLONG;
+    field.long_type = !field.is_long_long ? "" : opt->multiple ? "long*" : "long";
+    field.multiple = opt->multiple;
+    field.has_default = has_default;
+    field.flag_default_on = field.is_flag && opt->flag_state != 0;
+    field.write(out);
   }
   out.finish();
 }
@@ -87,6 +97,7 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned 
   // with its own indentation.
   const std::string blanks(indent, ' ');
   LineText out(stream, 0);
+  given_field_fragment given;
   bool first = true;
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
@@ -94,7 +105,11 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned 
     if (!first)
       out << blanks;
     first = false;
-    write_given_field(out, var_of(*opt), long_name_comment(*opt), opt->multiple && opt->group_name);
+    const std::string long_name = long_name_comment(*opt);
+    given.var_name = var_of(*opt);
+    given.long_name = long_name;
+    given.group_update = opt->multiple && opt->group_name;
+    given.write(out);
   }
   out.finish();
   if (unamed_options)
@@ -108,9 +123,13 @@ template <typename Map>
 void write_counters(const Map &names, std::string_view kind, std::ostream &stream, unsigned indent) {
   const std::string blanks(indent, ' ');
   LineText out(stream, 0);
+  group_counter_fragment counter;
+  counter.kind = kind;
   for (const auto &entry : names) {
     out << blanks;
-    write_group_counter(out, canonize_name(entry.first), kind);
+    const std::string name = canonize_name(entry.first);
+    counter.name = name;
+    counter.write(out);
   }
   out.finish();
 }
@@ -127,15 +146,16 @@ void CmdlineParserCreator::generate_mode_counters(std::ostream &stream, unsigned
 
 void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, unsigned indent) {
   LineText out(stream, indent);
+  option_values_decl_fragment decl;
+  decl.parser_name = header_gen_class::parser_name;
   bool any = false;
   for (const auto &opt : quorrel_options) {
     if (!opt->accepted_values)
       continue;
-    out << "extern const char *";
-    out.value(header_gen_class::parser_name) << '_' << var_of(*opt)
-                                             << "_values[];  /**< @brief Possible values for ";
-    out.value(long_name_comment(*opt)) << ". */";
-    out.end_line();
+    const std::string long_name = long_name_comment(*opt);
+    decl.var_name = var_of(*opt);
+    decl.long_name = long_name;
+    decl.write(out);
     any = true;
   }
   if (any)
@@ -145,24 +165,28 @@ void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, uns
 
 void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned indent) {
   LineText out(stream, indent);
+  std::string values;  // reused from option to option
+  option_values_fragment array;
+  array.parser_name = c_source_gen_class::parser_name;
   bool any = false;
   for (const auto &opt : quorrel_options) {
     if (!opt->accepted_values)
       continue;
-    out << "const char *";
-    out.value(c_source_gen_class::parser_name) << '_' << var_of(*opt) << "_values[] = {";
     // Each value becomes a literal of its own, whatever quotes or line
     // breaks it holds.
-    bool first = true;
+    values.clear();
     for (const std::string &value : *opt->accepted_values) {
-      if (!first)
-        out << ", ";
-      first = false;
-      out << '"' << c_string_safe(value) << '"';
+      if (!values.empty())
+        values += ", ";
+      values += '"';
+      values += c_string_safe(value);
+      values += '"';
     }
-    out << ", 0}; /*< Possible values for ";
-    out.value(long_name_comment(*opt)) << ". */";
-    out.end_line();
+    const std::string long_name = long_name_comment(*opt);
+    array.var_name = var_of(*opt);
+    array.values = values;
+    array.long_name = long_name;
+    array.write(out);
     any = true;
   }
   if (any)

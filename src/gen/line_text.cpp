@@ -1,7 +1,6 @@
 #include "gen/line_text.h"
 
 #include <algorithm>
-#include <charconv>
 #include <ostream>
 
 LineText::LineText(std::ostream &out, unsigned indent, std::size_t capacity)
@@ -10,23 +9,15 @@ LineText::LineText(std::ostream &out, unsigned indent, std::size_t capacity)
 
 LineText::~LineText() = default;
 
-LineText &LineText::operator<<(unsigned long number) {
-  start_text();
-  char digits[24];
-  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
-  put(digits, static_cast<std::size_t>(end.ptr - digits));
-  return *this;
-}
-
-LineText &LineText::value(std::string_view text) {
+LineText &LineText::value(std::string_view text, unsigned value_indent) {
   start_text();
   const char *start = text.data();
   const char *end = start + text.size();
-  if (indent != 0)
+  if (value_indent != 0)
     while (const char *nl = static_cast<const char *>(std::memchr(start, '\n', end - start))) {
       put(start, static_cast<std::size_t>(nl + 1 - start));
       if (nl + 1 < end)
-        put_blanks(indent);
+        put_blanks(value_indent);
       start = nl + 1;
     }
   put(start, static_cast<std::size_t>(end - start));

@@ -1,8 +1,9 @@
-// Lines of generated code composed in a buffer and handed to a stream in
-// large pieces, for the sections that write a few short lines per option.
-// It writes what the template engine would write for the same lines: the
-// base indentation after every line feed of the fixed text, and within a
-// value the base indentation after each line feed but a final one.
+// The buffer the per-option fragments write to (skel_fragments.h): lines of
+// generated code gathered and handed to a stream in large pieces. It
+// writes what the template engine writes for the same template: the base
+// indentation after every line feed of the fixed text, written lazily with
+// the next text so that a section can end at its last line feed; a value
+// indented as the engine indents it.
 #pragma once
 
 #include <cstddef>
@@ -11,11 +12,12 @@
 #include <memory>
 #include <string_view>
 
+#include "gen/template_output.h"
+
 class LineText {
  public:
-  // Lines at `indent`: every line feed is followed by that many blanks. A
-  // section over all options wants the default buffer, a single fragment a
-  // small one.
+  // Lines at `indent`. A section over all options wants the default
+  // buffer, a single fragment a small one.
   static constexpr std::size_t SECTION_BUFFER = 1 << 15;
   static constexpr std::size_t FRAGMENT_BUFFER = 512;
   LineText(std::ostream &out, unsigned indent, std::size_t capacity = SECTION_BUFFER);
@@ -23,8 +25,9 @@ class LineText {
   LineText(const LineText &) = delete;
   LineText &operator=(const LineText &) = delete;
 
-  // Fixed text without line feeds, or a value that cannot hold one (an
-  // identifier, a number, an escaped literal).
+  unsigned indentation() const { return indent; }
+
+  // Text written as it stands, after the indentation if it is due.
   LineText &operator<<(std::string_view text) {
     start_text();
     put(text.data(), text.size());
@@ -37,17 +40,28 @@ class LineText {
     *pos++ = c;
     return *this;
   }
-  LineText &operator<<(unsigned long number);
-  // A value from the description that may hold line feeds (a comment text).
-  LineText &value(std::string_view text);
-  // Ends a line: its line feed; the indentation of the next line follows
-  // with the next text.
-  LineText &end_line() {
+  // A value that may hold line feeds: every line after its first indented
+  // by `value_indent` blanks, none after a final line feed.
+  LineText &value(std::string_view text, unsigned value_indent);
+  // A fragment's steps (skel_fragments.h). Fixed text without line feeds:
+  [[gnu::always_inline]] void text(const char *data, std::size_t size) { *this << std::string_view(data, size); }
+  // A line feed of the fixed text:
+  [[gnu::always_inline]] void line_feed() {
     *this << '\n';
     indent_due = true;
-    return *this;
   }
-  // The indentation alone, as at the start of a line.
+  // The value of a mark at `column` of its template line; `starts_line`
+  // when only blanks stand before the mark. A value that opens its line is
+  // indented to its column, one within running text only to the base.
+  [[gnu::always_inline]] void value(std::string_view text, unsigned column, bool starts_line) {
+    const unsigned value_indent = starts_line ? indent + column : indent;
+    if (value_indent == 0 || !template_has_line_feed(text.data(), text.size()))
+      *this << text;
+    else
+      value(text, value_indent);
+  }
+
+  // The indentation is due, as at the start of a line.
   LineText &blanks() {
     indent_due = true;
     return *this;

@@ -3,9 +3,10 @@
 // release of the temporary lists when a parse fails.
 //
 // Each section writes every line it produces preceded by the indentation it
-// is given and ended by a line feed, in option-list order. The lines are
-// composed directly rather than through templates: they are written once per
-// option, and the template text they would come from is the fragment itself.
+// is given and ended by a line feed, in option-list order. Each line comes
+// from a fragment of src/skels, written into one LineText per section
+// (skel_fragments.h).
+#include <charconv>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -18,10 +19,10 @@
 #include "gen/line_text.h"
 #include "gen/header_fragments.h"
 #include "gen/safe_text.h"
-#include "gen/source_fragments.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 #include "model/numeric_text.h"
+#include "skel_fragments.h"
 
 namespace {
 
@@ -45,11 +46,13 @@ std::string_view bound_constant(const opt_text &bound) {
 
 // The counter resets of clear_given: one line per group, then per mode.
 template <typename Map>
-void write_counter_init(const Map &names, std::string_view kind, LineText &out) {
+void write_counter_inits(const Map &names, std::string_view kind, LineText &out) {
+  counter_init_fragment counter;
+  counter.kind = kind;
   for (const auto &entry : names) {
-    out << "args_info->";
-    out.value(canonize_name(entry.first)) << '_' << kind << "_counter = 0 ;";
-    out.end_line();
+    const std::string name = canonize_name(entry.first);
+    counter.name = name;
+    counter.write(out);
   }
 }
 
@@ -61,11 +64,15 @@ void write_counter_init(const Map &names, std::string_view kind, LineText &out) 
 void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned indent) {
   LineText out(stream, indent);
   out.blanks();
+  clear_given_fragment given;
+  given.struct_name = args_info_name;
   for (const auto &opt : quorrel_options) {
-    write_clear_given(out, args_info_name, var_of(*opt), opt->multiple && opt->group_name);
+    given.var_name = var_of(*opt);
+    given.group = opt->multiple && opt->group_name;
+    given.write(out);
   }
-  write_counter_init(quorrel_groups, "group", out);
-  write_counter_init(quorrel_modes, "mode", out);
+  write_counter_inits(quorrel_groups, "group", out);
+  write_counter_inits(quorrel_modes, "mode", out);
   out.finish_trimmed();
 }
 
@@ -73,42 +80,51 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned ind
   LineText out(stream, indent);
   out.blanks();
   std::string value;  // the initial value, when it is computed
+  clear_arg_fragment clear;
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
     if (opt->arg_type == ARG_NO)
       continue;
     const std::string &var = var_of(*opt);
-    const bool has_orig = opt->arg_type != ARG_FLAG;
     const bool with_default = has_default_value(*opt);
-    if (opt->multiple) {
-      write_clear_arg(out, var, true, "arg", "NULL", has_orig);
-    } else if (opt->arg_type == ARG_STRING) {
-      if (with_default) {
-        value = "quorrel_strdup (\"";
-        value += c_string_safe(*opt->default_value);
-        value += "\")";
-      }
-      write_clear_arg(out, var, true, "arg", with_default ? std::string_view(value) : "NULL",
-                      has_orig);
-    } else if (opt->arg_type == ARG_FLAG) {
-      write_clear_arg(out, var, true, "flag", opt->flag_state > 0 ? "1" : "0", has_orig);
-    } else if (opt->arg_type == ARG_ENUM) {
-      if (with_default) {
-        value = from_value_to_enum(var, *opt->default_value);
+    clear.var_name = var;
+    clear.suffix = "arg";
+    clear.value = "NULL";
+    clear.has_arg = true;
+    clear.has_orig = opt->arg_type != ARG_FLAG;
+    // A multiple option's arrays start as NULL; a single value from its
+    // default.
+    if (!opt->multiple) {
+      if (opt->arg_type == ARG_STRING) {
+        if (with_default) {
+          value = "quorrel_strdup (\"";
+          value += c_string_safe(*opt->default_value);
+          value += "\")";
+          clear.value = value;
+        }
+      } else if (opt->arg_type == ARG_FLAG) {
+        clear.suffix = "flag";
+        clear.value = opt->flag_state > 0 ? "1" : "0";
+      } else if (opt->arg_type == ARG_ENUM) {
+        if (with_default) {
+          value = from_value_to_enum(var, *opt->default_value);
+        } else {
+          value = var;
+          value += "__NULL";
+        }
+        clear.value = value;
       } else {
-        value = var;
-        value += "__NULL";
+        // A numeric option keeps its value member untouched without a
+        // default; its default is a number checked when it was defined.
+        clear.has_arg = with_default;
+        if (with_default) {
+          value = numeric_default_constant(*opt->default_value, opt->arg_type);
+          clear.value = value;
+        }
       }
-      write_clear_arg(out, var, true, "arg", value, has_orig);
-    } else {
-      // A numeric option keeps its value member untouched without a
-      // default; its default is a number checked when it was defined.
-      if (with_default)
-        value = numeric_default_constant(*opt->default_value, opt->arg_type);
-      write_clear_arg(out, var, with_default, "arg", with_default ? std::string_view(value) : "NULL",
-                      has_orig);
     }
+    clear.write(out);
   }
   out.finish_trimmed();
 }
@@ -161,17 +177,25 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
   LineText out(stream, indent);
   out.blanks();
   auto row = option_rows.begin();
+  init_args_info_fragment init;
+  init.help_strings = array;
   for (const auto &record : quorrel_options) {
     const quorrel_option &opt = *record;
-    const std::string &var = var_of(opt);
+    init.var_name = var_of(opt);
     // Without a row of its own, a strictly hidden option's help member
     // points at the array's terminating null element: it reads as no help
     // at all rather than as another option's row.
-    write_init_args_info(out, array, var, *row == no_row ? rows : *row);
+    char digits[16];
+    const std::to_chars_result end =
+        std::to_chars(digits, digits + sizeof digits, *row == no_row ? rows : *row);
+    init.num = std::string_view(digits, static_cast<std::size_t>(end.ptr - digits));
     ++row;
-    if (opt.multiple)
-      write_init_args_bounds(out, var, bound_constant(opt.multiple_min),
-                             bound_constant(opt.multiple_max));
+    init.multiple = opt.multiple;
+    if (opt.multiple) {
+      init.min = bound_constant(opt.multiple_min);
+      init.max = bound_constant(opt.multiple_max);
+    }
+    init.write(out);
   }
   out.finish_trimmed();
 }
@@ -183,10 +207,19 @@ void write_free_option(LineText &out, const quorrel_option &opt) {
     QUORREL_BUG();
   if (!takes_argument(opt))
     return;
-  if (opt.multiple)
-    write_free_multiple(out, args_info_name, var_of(opt), opt.arg_type == ARG_STRING);
-  else
-    write_free_string(out, args_info_name, var_of(opt), opt.arg_type == ARG_STRING);
+  if (opt.multiple) {
+    free_multiple_fragment release;
+    release.structure = args_info_name;
+    release.var_name = var_of(opt);
+    release.has_string_type = opt.arg_type == ARG_STRING;
+    release.write(out);
+  } else {
+    free_string_fragment release;
+    release.structure = args_info_name;
+    release.var_name = var_of(opt);
+    release.has_string_type = opt.arg_type == ARG_STRING;
+    release.write(out);
+  }
 }
 
 }  // namespace
@@ -212,10 +245,13 @@ void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned ind
     return;
   LineText out(stream, indent);
   out.blanks();
+  free_list_fragment release;
   for (const auto &opt : quorrel_options) {
     if (!opt->multiple || opt->arg_type == ARG_NO)
       continue;
-    write_free_list(out, var_of(*opt), opt->arg_type == ARG_STRING);
+    release.list_name = var_of(*opt);
+    release.string_list = opt->arg_type == ARG_STRING;
+    release.write(out);
   }
   out.finish_trimmed();
 }
@@ -224,15 +260,38 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
   const std::string &parser = c_source_gen_class::parser_name;
   LineText out(stream, indent);
   out.blanks();
+  // Reused from option to option.
+  std::string given, original, values;
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
+    const std::string &var = var_of(*opt);
     const std::string long_name = c_string_safe(opt->long_name.value_or(""));
-    const ValuesArray values{parser, opt->accepted_values != nullptr};
-    if (opt->multiple)
-      write_file_save_multiple(out, var_of(*opt), long_name, opt->arg_type != ARG_NO, values);
-    else
-      write_file_save(out, var_of(*opt), long_name, takes_argument(*opt), values);
+    if (opt->accepted_values) {
+      values.assign(parser).append(1, '_').append(var).append("_values");
+    } else {
+      values.assign(1, '0');
+    }
+    if (opt->multiple) {
+      file_save_multiple_fragment save;
+      save.opt_var = var;
+      save.opt_name = long_name;
+      save.values = values;
+      save.has_arg = opt->arg_type != ARG_NO;
+      save.write(out);
+    } else {
+      given.assign(var).append("_given");
+      file_save_fragment save;
+      save.given_field = given;
+      save.opt_name = long_name;
+      save.values = values;
+      save.has_arg = takes_argument(*opt);
+      if (save.has_arg) {
+        original.assign(var).append("_orig");
+        save.arg = original;
+      }
+      save.write(out);
+    }
   }
   out.finish_trimmed();
 }
