@@ -28,7 +28,7 @@ class LineText {
   unsigned indentation() const { return indent; }
 
   // Text written as it stands, after the indentation if it is due.
-  LineText &operator<<(std::string_view text) {
+  [[gnu::always_inline]] LineText &operator<<(std::string_view text) {
     start_text();
     put(text.data(), text.size());
     return *this;
@@ -74,7 +74,7 @@ class LineText {
   void finish_trimmed();
 
  private:
-  void start_text() {
+  [[gnu::always_inline]] void start_text() {
     if (!indent_due)
       return;
     indent_due = false;
@@ -86,7 +86,7 @@ class LineText {
       put_blanks(indent);
     }
   }
-  void put(const char *data, std::size_t size) {
+  [[gnu::always_inline]] void put(const char *data, std::size_t size) {
     if (size > static_cast<std::size_t>(limit - pos)) {
       put_large(data, size);
       return;

@@ -7,6 +7,7 @@
 // from a fragment of src/skels, written into one LineText per section
 // (skel_fragments.h).
 #include <charconv>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <string_view>
@@ -43,6 +44,26 @@ std::string_view bound_constant(const opt_text &bound) {
   const std::string::size_type first = text.find_first_not_of('0');
   return first == std::string::npos ? std::string_view(zero) : std::string_view(text).substr(first);
 }
+
+// A name with a suffix ("opt_given"), joined in a buffer kept from option to
+// option.
+class Suffixed {
+ public:
+  std::string_view join(std::string_view name, std::string_view suffix) {
+    const std::size_t size = name.size() + suffix.size();
+    if (size > sizeof small) {
+      large.assign(name).append(suffix);
+      return large;
+    }
+    std::memcpy(small, name.data(), name.size());
+    std::memcpy(small + name.size(), suffix.data(), suffix.size());
+    return std::string_view(small, size);
+  }
+
+ private:
+  char small[128];
+  std::string large;
+};
 
 // The counter resets of clear_given: one line per group, then per mode.
 template <typename Map>
@@ -261,35 +282,30 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
   LineText out(stream, indent);
   out.blanks();
   // Reused from option to option.
-  std::string given, original, values;
+  Suffixed given, original;
+  std::string values;
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
     const std::string &var = var_of(*opt);
     const std::string long_name = c_string_safe(opt->long_name.value_or(""));
-    if (opt->accepted_values) {
+    if (opt->accepted_values)
       values.assign(parser).append(1, '_').append(var).append("_values");
-    } else {
-      values.assign(1, '0');
-    }
     if (opt->multiple) {
       file_save_multiple_fragment save;
       save.opt_var = var;
       save.opt_name = long_name;
-      save.values = values;
+      save.values = opt->accepted_values ? std::string_view(values) : "0";
       save.has_arg = opt->arg_type != ARG_NO;
       save.write(out);
     } else {
-      given.assign(var).append("_given");
       file_save_fragment save;
-      save.given_field = given;
+      save.given_field = given.join(var, "_given");
       save.opt_name = long_name;
-      save.values = values;
+      save.values = opt->accepted_values ? std::string_view(values) : "0";
       save.has_arg = takes_argument(*opt);
-      if (save.has_arg) {
-        original.assign(var).append("_orig");
-        save.arg = original;
-      }
+      if (save.has_arg)
+        save.arg = original.join(var, "_orig");
       save.write(out);
     }
   }
