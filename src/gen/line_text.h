@@ -25,8 +25,6 @@ class LineText {
   LineText(const LineText &) = delete;
   LineText &operator=(const LineText &) = delete;
 
-  unsigned indentation() const { return indent; }
-
   // Text written as it stands, after the indentation if it is due.
   [[gnu::always_inline]] LineText &operator<<(std::string_view text) {
     start_text();
@@ -44,7 +42,9 @@ class LineText {
   // by `value_indent` blanks, none after a final line feed.
   LineText &value(std::string_view text, unsigned value_indent);
   // A fragment's steps (skel_fragments.h). Fixed text without line feeds:
-  [[gnu::always_inline]] void text(const char *data, std::size_t size) { *this << std::string_view(data, size); }
+  [[gnu::always_inline]] void text(const char *data, std::size_t size) {
+    *this << std::string_view(data, size);
+  }
   // A line feed of the fixed text:
   [[gnu::always_inline]] void line_feed() {
     *this << '\n';

@@ -54,12 +54,13 @@ std::string literal(const std::string &text) {
 bool usable_name(const std::string &name) {
   static const std::set<std::string> taken = {
       "o", "Out", "write", "fragment_value_names", "fragment_values", "fragment_flag_names",
-      "fragment_flags", "fragment_text", "bool", "char", "int", "long", "short", "unsigned", "signed", "float", "double",
-      "void", "const", "static", "struct", "class", "enum", "union", "default", "case", "if",
-      "else", "for", "while", "do", "return", "switch", "break", "continue", "goto", "auto",
-      "register", "extern", "volatile", "inline", "new", "delete", "this", "template", "typename",
-      "namespace", "using", "public", "private", "protected", "friend", "operator", "true",
-      "false", "sizeof", "typedef", "virtual", "explicit", "mutable", "try", "catch", "throw"};
+      "fragment_flags", "fragment_text", "bool", "char", "int", "long", "short", "unsigned",
+      "signed", "float", "double", "void", "const", "static", "struct", "class", "enum", "union",
+      "default", "case", "if", "else", "for", "while", "do", "return", "switch", "break",
+      "continue", "goto", "auto", "register", "extern", "volatile", "inline", "new", "delete",
+      "this", "template", "typename", "namespace", "using", "public", "private", "protected",
+      "friend", "operator", "true", "false", "sizeof", "typedef", "virtual", "explicit",
+      "mutable", "try", "catch", "throw"};
   if (name.empty() || std::isdigit(static_cast<unsigned char>(name[0])))
     return false;
   for (const char c : name)

@@ -33,7 +33,9 @@ std::vector<std::string> values_of(const std::string &kind, std::size_t n) {
     if (kind == "plain")
       values.push_back("v" + number);
     else if (kind == "lines")
-      values.push_back(i % 3 == 0 ? "one" + number + "\ntwo\n  three" : i % 3 == 1 ? "end" + number + "\n" : "");
+      values.push_back(i % 3 == 0   ? "one" + number + "\ntwo\n  three"
+                       : i % 3 == 1 ? "end" + number + "\n"
+                                    : "");
     else if (kind == "blank lines")
       values.push_back("\n\nx" + number);
     else
