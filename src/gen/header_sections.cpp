@@ -4,6 +4,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "gen/cmdline_parser_creator.h"
 #include "gen/option_facts.h"
@@ -56,22 +57,26 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned in
 }
 
 void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned indent) {
+  // The C type of each value member; a multiple option's is an array.
+  static const std::vector<std::string> array_types = [] {
+    std::vector<std::string> types;
+    for (const char *type : arg_types)
+      types.push_back(std::string(type ? type : "") + '*');
+    return types;
+  }();
   LineText out(stream, indent);
-  std::string type;  // reused from option to option
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
     const std::string desc = c_comment_safe(opt->description.value_or(""));
     const bool has_default = opt->has_default && opt->default_value;
     const std::string default_value = has_default ? c_comment_safe(*opt->default_value) : "";
-    type.assign(arg_types[opt->arg_type] ? arg_types[opt->arg_type] : "");
-    if (opt->multiple)
-      type += '*';
+    const char *type = arg_types[opt->arg_type] ? arg_types[opt->arg_type] : "";
     option_arg_fragment field;
     field.var_name = var_of(*opt);
     field.desc = desc;
     field.default_value = default_value;
-    field.type = type;
+    field.type = opt->multiple ? std::string_view(array_types[opt->arg_type]) : type;
     field.text_type = opt->multiple ? "char **" : "char *";
     field.is_flag = opt->arg_type == ARG_FLAG;
     field.has_arg = opt->arg_type != ARG_NO;
