@@ -4,7 +4,6 @@
 #include <charconv>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -13,6 +12,7 @@
 #include "gen/cmdline_parser_creator.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
+#include "gen/line_text.h"
 #include "gen/help_items.h"
 #include "gen/mode_options.h"
 #include "gen/option_predicates.h"
@@ -20,6 +20,7 @@
 #include "gen/text_wrap.h"
 #include "model/acceptedvalues.h"
 #include "model/globals.h"
+#include "skel_fragments.h"
 
 namespace {
 
@@ -120,75 +121,56 @@ std::string annotated_description(const std::string &descript,
   return text;
 }
 
-// Appends a value as the template engine writes it at a column: every line
-// after the first indented, a final line feed not followed by blanks.
-void append_at_column(std::string &out, std::string_view value, unsigned indent) {
-  if (indent != 0)
-    for (std::string_view::size_type nl; (nl = value.find('\n')) != std::string_view::npos;) {
-      out.append(value.data(), nl + 1);
-      value.remove_prefix(nl + 1);
-      if (!value.empty())
-        out.append(indent, ' ');
-    }
-  out.append(value.data(), value.size());
-}
-
-// Ends a row: its line feed and the indentation of the next row.
-void end_row(std::string &out, const char *end, unsigned indent) {
-  out += end;
-  out += '\n';
-  out.append(indent, ' ');
-}
-
 // The most digits a row number has.
 const std::size_t NUMBER_WIDTH = 20;
 
-void append_number(std::string &out, std::size_t number) {
-  char digits[NUMBER_WIDTH];
-  const std::to_chars_result done = std::to_chars(digits, digits + sizeof digits, number);
-  out.append(digits, static_cast<std::size_t>(done.ptr - digits));
+// A row number written into `digits`.
+std::string_view number_text(char (&digits)[NUMBER_WIDTH], std::size_t number) {
+  const std::to_chars_result done = std::to_chars(digits, digits + NUMBER_WIDTH, number);
+  return std::string_view(digits, static_cast<std::size_t>(done.ptr - digits));
 }
 
-// Writes at `to`, returning what follows.
-char *put(char *to, std::string_view text) {
-  std::memcpy(to, text.data(), text.size());
-  return to + text.size();
-}
+// Where the rows of print_help_string.tpl are written: a LineText, into
+// which values known to hold no line feed (the array names, the row
+// numbers, a row's text as one literal) go as they stand, without the
+// search for a line feed that a value otherwise gets.
+struct RowsOut {
+  LineText &lines;
+  bool plain = false;  // no value of the row holds a line feed
 
-char *put_number(char *to, std::size_t number) {
-  return std::to_chars(to, to + NUMBER_WIDTH, number).ptr;
-}
+  void text(const char *data, std::size_t size) { lines.text(data, size); }
+  void line_feed() { lines.line_feed(); }
+  void value(std::string_view text, unsigned column, bool starts_line) {
+    if (plain)
+      lines << text;
+    else
+      lines.value(text, column, starts_line);
+  }
+};
 
-// The rows of a help array are collected and passed on in pieces of about
-// this size.
-const std::string::size_type ROWS_PIECE = 1 << 16;
-
-void pass_on(std::ostream &stream, std::string &out) {
-  stream.write(out.data(), static_cast<std::streamsize>(out.size()));
-  out.clear();
-}
+bool has_line_feed(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 
 // The rows of a help array initialiser: each row's text as a C string
 // expression, followed by a comma.
 void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::string_view> &lines) {
-  std::string out;
-  out.reserve(ROWS_PIECE + 4096);
+  LineText text(stream, indent);
+  RowsOut out{text};
+  print_help_string_fragment row;
+  std::string expression;  // the row's text as C, reused
   for (const std::string_view line : lines) {
-    out += '"';
-    const std::string::size_type contents = out.size();
-    append_c_string_safe(out, line);
-    if (fits_in_literal(std::string_view(out).substr(contents))) {
-      out += '"';
-    } else {
-      const std::string expression = c_string_expression(out.substr(contents));
-      out.resize(contents - 1);
-      append_at_column(out, expression, indent);
-    }
-    end_row(out, ",", indent);
-    if (out.size() >= ROWS_PIECE)
-      pass_on(stream, out);
+    expression.assign(1, '"');
+    append_c_string_safe(expression, line);
+    // Escaped, the text holds no line feed; one too long for a literal is
+    // split over several lines.
+    out.plain = fits_in_literal(std::string_view(expression).substr(1));
+    if (out.plain)
+      expression += '"';
+    else
+      expression = c_string_expression(expression.substr(1));
+    row.helpstring = expression;
+    row.write(out);
   }
-  pass_on(stream, out);
+  text.finish();
 }
 
 }  // namespace
@@ -386,58 +368,46 @@ std::size_t write_rows_from_lists(std::ostream &stream, unsigned indent,
     const auto at = std::lower_bound(found->second.begin(), found->second.end(), from);
     return at == found->second.end() ? full.size() : *at;
   };
-  // The array names as the rows write them.
-  std::string target_at, source_at;
-  append_at_column(target_at, target, indent);
-  target_at += '[';
-  append_at_column(source_at, source, indent);
-  source_at += '[';
-
-  std::string out;
-  out.reserve(ROWS_PIECE + 4096);
-  // An assignment of a row of `source`, written straight into room made for
-  // it: "target[i] = source[at];", its line feed and the indentation.
-  const std::size_t assignment = target_at.size() + source_at.size() + 2 * NUMBER_WIDTH + 8 + indent;
+  LineText lines(stream, indent);
+  RowsOut out{lines};
+  const bool names_plain = !has_line_feed(target) && !has_line_feed(source);
+  print_help_string_fragment row;
+  row.shared = true;
+  row.target = target;
+  row.source = source;
+  char target_digits[NUMBER_WIDTH], source_digits[NUMBER_WIDTH];
+  std::string text;  // a row's own text, reused
   std::size_t next = 0;
   for (std::size_t i = 0; i < short_list.size(); ++i) {
+    row.target_index = number_text(target_digits, i);
     const std::size_t at = first_equal(short_list[i], next);
     if (at < full.size()) {
-      const std::size_t used = out.size();
-      out.resize(used + assignment);
-      char *to = &out[used];
-      to = put(to, target_at);
-      to = put_number(to, i);
-      to = put(to, "] = ");
-      to = put(to, source_at);
-      to = put_number(to, at);
-      to = put(to, "];\n");
-      std::memset(to, ' ', indent);
-      to += indent;
-      out.resize(static_cast<std::size_t>(to - out.data()));
+      out.plain = names_plain;
+      row.own_text = false;
+      row.source_index = number_text(source_digits, at);
       next = at + 1;
     } else {
       // A literal has static storage; a longer text needs a static array
       // (a compound literal in a function would not outlive it).
+      out.plain = false;
+      row.own_text = true;
       std::string contents;
       append_c_string_safe(contents, short_list[i]);
-      std::string element = target + "[";
-      append_number(element, i);
-      element += ']';
-      const std::string text =
-          fits_in_literal(contents)
-              ? element + " = \"" + contents + "\";"
-              : "{\n  static const char text[] = " + c_char_array_initializer(contents) + ";\n  " +
-                    element + " = text;\n}";
-      append_at_column(out, text, indent);
-      end_row(out, "", indent);
+      const std::string element = target + "[" + std::string(row.target_index) + "]";
+      text = fits_in_literal(contents)
+                 ? element + " = \"" + contents + "\";"
+                 : "{\n  static const char text[] = " + c_char_array_initializer(contents) +
+                       ";\n  " + element + " = text;\n}";
+      row.helpstring = text;
     }
-    if (out.size() >= ROWS_PIECE)
-      pass_on(stream, out);
+    row.write(out);
   }
-  out += target_at;
-  append_number(out, short_list.size());
-  end_row(out, "] = 0; ", indent);
-  pass_on(stream, out);
+  row.own_text = false;
+  row.last = true;
+  row.target_index = number_text(target_digits, short_list.size());
+  out.plain = names_plain;
+  row.write(out);
+  lines.finish();
   return short_list.size() + 1;
 }
 

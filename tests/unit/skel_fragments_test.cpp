@@ -111,6 +111,7 @@ TEST(SkelFragments, WriteWhatTheEngineWrites) {
   expect_engine_text<option_arg_fragment>("option_arg");
   expect_engine_text<option_values_fragment>("option_values");
   expect_engine_text<option_values_decl_fragment>("option_values_decl");
+  expect_engine_text<print_help_string_fragment>("print_help_string");
 }
 
 // Lines after a line feed start at the indentation only once text follows:
