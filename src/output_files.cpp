@@ -9,11 +9,13 @@
 #include <cstring>
 #include <streambuf>
 
+#include "gen/block_sink.h"
+
 namespace {
 
 // A stream buffer over a file descriptor that remembers the first failed write:
 // after it, the rest of the output is dropped and the stream goes bad.
-class CheckedFileBuf : public std::streambuf {
+class CheckedFileBuf : public BlockSink {
  public:
   // Output blocks of this size take few write calls for large outputs.
   static constexpr std::size_t BLOCK = 1 << 18;

@@ -9,6 +9,8 @@
 #include <streambuf>
 #include <string>
 
+class BlockSink;
+
 // Where a section's empty lines go: the template writes none around the
 // marks, so that a section that writes nothing leaves no trace.
 enum class Spacing {
@@ -38,10 +40,13 @@ class SectionLines : private std::streambuf {
   // Places the text collected so far.
   void drain();
   void take(const char *data, std::size_t size);
+  static const char *next_suspect(const char *data, const char *end);
   // Places a line of `size` characters followed by its line feed.
   void line(const char *data, std::size_t size);
   void open_line(const char *data, std::size_t size);
   void emit(const char *data, std::size_t size);
+  bool enter_direct(const char *tail, std::size_t size);
+  void leave_direct();
 
   std::ostream *target;
   std::streambuf *sink;
@@ -50,6 +55,13 @@ class SectionLines : private std::streambuf {
   bool written = false;    // a line holding more than blanks was placed
   unsigned pending = 0;    // empty lines placed only if more text follows
   std::string partial;     // the start of a line not yet ended
+  BlockSink *block = nullptr;  // the target's block, when it can be written in place
+  bool direct = false;         // the section writes into that block
+  char *placed = nullptr;      // there: the end of the text placed
+  const char *kept = nullptr;  // there: the start of what a fill left to look at again
+  static constexpr std::size_t DIRECT_TAIL = 1 << 14;  // longest line start carried over
+  static constexpr std::size_t DIRECT_ROOM = 1 << 13;  // least room to write into
+  static constexpr std::streamsize DIRECT = 256;
   char buffer[4096];
   std::ostream out;
 };

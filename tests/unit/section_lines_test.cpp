@@ -5,7 +5,9 @@
 
 #include <sstream>
 #include <string>
+#include <vector>
 
+#include "gen/block_sink.h"
 #include "gen/section_lines.h"
 
 namespace {
@@ -72,6 +74,91 @@ TEST(SectionLines, RestartsForTheNextSection) {
   lines.stream() << "b";
   lines.finish();
   EXPECT_EQ(out.str(), "  a\n\n\n    b\n");
+}
+
+// An output with a block the placer writes into in place, like a file's;
+// small, so that sections fill it many times over.
+class BlockText : public BlockSink {
+ public:
+  explicit BlockText(std::size_t size) : block(size) { setp(block.data(), block.data() + size); }
+  std::string text() {
+    sync();
+    return written;
+  }
+
+ protected:
+  int sync() override {
+    written.append(pbase(), static_cast<std::size_t>(pptr() - pbase()));
+    setp(block.data(), block.data() + block.size());
+    return 0;
+  }
+  int_type overflow(int_type c) override {
+    sync();
+    if (!traits_type::eq_int_type(c, traits_type::eof()))
+      sputc(traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+
+ private:
+  std::vector<char> block;
+  std::string written;
+};
+
+TEST(SectionLines, WritingIntoTheOutputsBlockPlacesTheSame) {
+  // Sections of all kinds, one after another, written in pieces of many
+  // sizes and a character at a time, into a plain stream and into a block.
+  std::string rows;
+  for (int i = 0; i < 4000; ++i) {
+    rows += "    row(" + std::to_string(i) + ");\n";
+    if (i % 7 == 0)
+      rows += i % 2 ? "  \n\n" : "\n\n\n";
+    if (i % 11 == 0)
+      rows += "    tail  \n";
+  }
+  const std::string long_line = "  " + std::string(70000, 'x') + "\n";
+  const std::string texts[] = {
+      rows,
+      rows + "\n \n",
+      rows + "\n\n\n",
+      "\n\n" + rows + "  unended",
+      rows + long_line + rows,
+      long_line + "\n\n\n" + long_line,
+      std::string(20000, ' ') + "\n" + rows + std::string(30000, '\n') + rows + std::string(20000, ' '),
+      "  a\n   \n\t\n  b\n",
+      "\n \n",
+  };
+  const Spacing spacings[] = {Spacing::tight, Spacing::blank_before, Spacing::blank_after};
+  for (std::size_t piece : {std::size_t(1), std::size_t(17), std::size_t(300), std::size_t(5000),
+                            std::size_t(200000)}) {
+    std::ostringstream plain;
+    BlockText block(1 << 15);
+    std::ostream in_block(&block);
+    SectionLines to_plain(plain, 0, Spacing::tight);
+    SectionLines to_block(in_block, 0, Spacing::tight);
+    unsigned n = 0;
+    for (const std::string &text : texts)
+      for (Spacing spacing : spacings) {
+        const unsigned column = n++ % 3 * 2;
+        for (SectionLines *lines : {&to_plain, &to_block}) {
+          lines->restart(lines == &to_plain ? static_cast<std::ostream &>(plain) : in_block, column,
+                         spacing);
+          for (std::size_t at = 0; at < text.size(); at += piece) {
+            const std::string part = text.substr(at, piece);
+            if (part.size() == 1)
+              lines->stream().put(part[0]);
+            else
+              lines->stream().write(part.data(), static_cast<std::streamsize>(part.size()));
+          }
+          lines->finish();
+        }
+        // Text around the sections, written to the output itself.
+        plain << "/* between */\n";
+        in_block << "/* between */\n";
+      }
+    in_block.flush();
+    EXPECT_TRUE(block.text() == plain.str()) << "in pieces of " << piece;
+    EXPECT_TRUE(in_block.good());
+  }
 }
 
 }  // namespace

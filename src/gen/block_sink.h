@@ -1,0 +1,24 @@
+// A stream buffer whose block a writer may fill in place: it asks for room,
+// writes into it and then takes what it wrote as written, without handing
+// the text over in a call that copies it.
+#pragma once
+
+#include <cstddef>
+#include <streambuf>
+
+class BlockSink : public std::streambuf {
+ public:
+  // The free part of the block.
+  char *room() { return pptr(); }
+  char *room_end() { return epptr(); }
+  // Takes the first `size` bytes of the room as written.
+  void advance(std::size_t size) { pbump(static_cast<int>(size)); }
+  // Writes out what the block holds when less than `size` bytes are free;
+  // false when that write failed or the block has not that much room. The
+  // bytes of the room keep what they held.
+  bool make_room(std::size_t size) {
+    if (static_cast<std::size_t>(epptr() - pptr()) >= size)
+      return true;
+    return pubsync() == 0 && static_cast<std::size_t>(epptr() - pptr()) >= size;
+  }
+};
