@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "gen/block_sink.h"
 #include "gen/byte_runs.h"
 
 namespace {
@@ -244,6 +243,12 @@ void SectionLines::drain() {
   setp(buffer, buffer + sizeof buffer);
   if (enter_direct(partial.data(), partial.size()))
     partial.clear();
+}
+
+// Places what is complete, making room for a writer that fills it in place.
+int SectionLines::sync() {
+  drain();
+  return 0;
 }
 
 SectionLines::int_type SectionLines::overflow(int_type c) {

@@ -9,7 +9,7 @@
 #include <streambuf>
 #include <string>
 
-class BlockSink;
+#include "gen/block_sink.h"
 
 // Where a section's empty lines go: the template writes none around the
 // marks, so that a section that writes nothing leaves no trace.
@@ -19,7 +19,10 @@ enum class Spacing {
   blank_after,   // functions or definitions at file level: an empty line after
 };
 
-class SectionLines : private std::streambuf {
+// Writers may also fill its room in place (BlockSink): once the section's
+// first line is placed that room lies in the output file's block, so what
+// they write there is not copied again on its way to the file.
+class SectionLines : public BlockSink {
  public:
   // Writes the placed lines to `target`, whose state records a failed write.
   SectionLines(std::ostream &target, unsigned column, Spacing spacing);
@@ -36,6 +39,7 @@ class SectionLines : private std::streambuf {
 
  private:
   int_type overflow(int_type c) override;
+  int sync() override;
   std::streamsize xsputn(const char *data, std::streamsize size) override;
   // Places the text collected so far.
   void drain();

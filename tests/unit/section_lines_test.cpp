@@ -3,6 +3,7 @@
 // that to its caller, the spacing its place needs.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -106,7 +107,8 @@ class BlockText : public BlockSink {
 
 TEST(SectionLines, WritingIntoTheOutputsBlockPlacesTheSame) {
   // Sections of all kinds, one after another, written in pieces of many
-  // sizes and a character at a time, into a plain stream and into a block.
+  // sizes, a character at a time and into the placer's room, into a plain
+  // stream and into a block.
   std::string rows;
   for (int i = 0; i < 4000; ++i) {
     rows += "    row(" + std::to_string(i) + ");\n";
@@ -144,10 +146,15 @@ TEST(SectionLines, WritingIntoTheOutputsBlockPlacesTheSame) {
                          spacing);
           for (std::size_t at = 0; at < text.size(); at += piece) {
             const std::string part = text.substr(at, piece);
-            if (part.size() == 1)
+            if (part.size() == 1) {
               lines->stream().put(part[0]);
-            else
+            } else if (at / piece % 2 && lines->make_room(part.size())) {
+              // Filled in place, as a writer that builds its text there.
+              std::memcpy(lines->room(), part.data(), part.size());
+              lines->advance(part.size());
+            } else {
               lines->stream().write(part.data(), static_cast<std::streamsize>(part.size()));
+            }
           }
           lines->finish();
         }
