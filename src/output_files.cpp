@@ -18,7 +18,7 @@ namespace {
 class CheckedFileBuf : public BlockSink {
  public:
   // Output blocks of this size take few write calls for large outputs.
-  static constexpr std::size_t BLOCK = 1 << 18;
+  static constexpr std::size_t BLOCK = 1 << 20;
 
   void attach(int fd, char *block) {
     fd_ = fd;

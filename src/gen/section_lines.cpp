@@ -208,8 +208,12 @@ bool SectionLines::enter_direct(const char *tail, std::size_t size) {
   char *room = block->room();
   if (size && tail != room)
     std::memmove(room, tail, size);
-  // One byte stays free for the line feed that ends the last line.
-  setp(room, block->room_end() - 1);
+  // A fill is placed while it is still in the cache; one byte stays free
+  // for the line feed that ends the last line.
+  char *fill_end = block->room_end() - 1;
+  if (static_cast<std::size_t>(fill_end - room) > size + DIRECT_FILL)
+    fill_end = room + size + DIRECT_FILL;
+  setp(room, fill_end);
   pbump(static_cast<int>(size));
   placed = room;
   direct = true;

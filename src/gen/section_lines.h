@@ -65,6 +65,7 @@ class SectionLines : public BlockSink {
   const char *kept = nullptr;  // there: the start of what a fill left to look at again
   static constexpr std::size_t DIRECT_TAIL = 1 << 14;  // longest line start carried over
   static constexpr std::size_t DIRECT_ROOM = 1 << 13;  // least room to write into
+  static constexpr std::size_t DIRECT_FILL = 1 << 16;  // most written before it is placed
   static constexpr std::streamsize DIRECT = 256;
   char buffer[4096];
   std::ostream out;
