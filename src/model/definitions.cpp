@@ -24,7 +24,12 @@ int quorrel_define_versiontext(const char *text) { return define(quorrel_version
 
 void quorrel_set_section(const char *name, const char *description) {
   current_section = copy_or_none(name);
-  current_section_desc = copy_or_none(description);
+  if (description) {
+    quorrel_section_descs.emplace_back(description);
+    current_section_desc = shared_desc(&quorrel_section_descs.back());
+  } else {
+    current_section_desc.reset();
+  }
 }
 
 void quorrel_set_text(const char *text) {

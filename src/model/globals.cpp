@@ -12,7 +12,8 @@ opt_text quorrel_usage;
 opt_text quorrel_versiontext;
 
 opt_text current_section;
-opt_text current_section_desc;
+shared_desc current_section_desc;
+std::deque<std::string> quorrel_section_descs;
 opt_text current_text;
 opt_text current_args;
 
@@ -39,9 +40,11 @@ void quorrel_free() {
   quorrel_options.clear();
   quorrel_groups.clear();
   quorrel_modes.clear();
+  current_section_desc.reset();
+  quorrel_section_descs.clear();
   for (opt_text *text : {&quorrel_package, &quorrel_version, &quorrel_purpose, &quorrel_description,
                          &quorrel_usage, &quorrel_versiontext, &current_section,
-                         &current_section_desc, &current_text, &current_args,
+                         &current_text, &current_args,
                          &quorrel_input_filename})
     text->reset();
   default_to_optional = false;

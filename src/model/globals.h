@@ -3,6 +3,7 @@
 // statements.
 #pragma once
 
+#include <deque>
 #include <map>
 #include <optional>
 #include <string>
@@ -35,7 +36,9 @@ extern opt_text quorrel_usage;
 extern opt_text quorrel_versiontext;
 
 extern opt_text current_section;
-extern opt_text current_section_desc;
+extern shared_desc current_section_desc;
+// The descriptions of the sections, which the records point to.
+extern std::deque<std::string> quorrel_section_descs;
 extern opt_text current_text;  // free text waiting for the next option
 extern opt_text current_args;  // the tool options written in the file
 

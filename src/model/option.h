@@ -12,9 +12,29 @@
 #include "model/argsdef.h"
 #include "model/opt_text.h"
 
-// The descriptions of the section, group and mode are also reached through
-// pointers to std::optional<std::string>; the other texts are opt_text.
-using opt_desc = std::optional<std::string>;  // empty optional: not given
+// The description of a section, group or mode as its options share it: a
+// pointer to the one copy the model keeps (null: not given), so that each
+// record holds a pointer instead of a copy.
+class shared_desc {
+ public:
+  shared_desc() noexcept = default;
+  explicit shared_desc(const std::string *text) noexcept : text_(text) {}
+
+  explicit operator bool() const noexcept { return text_ != nullptr; }
+  bool has_value() const noexcept { return text_ != nullptr; }
+  const std::string &operator*() const noexcept { return *text_; }
+  const std::string *operator->() const noexcept { return text_; }
+  operator opt_text() const { return text_ ? opt_text(*text_) : opt_text(); }
+  void reset() noexcept { text_ = nullptr; }
+
+ private:
+  const std::string *text_ = nullptr;
+};
+
+inline bool operator==(const shared_desc &a, const std::string &b) { return a && *a == b; }
+inline bool operator==(const shared_desc &a, const char *b) { return a && *a == b; }
+inline bool operator!=(const shared_desc &a, const std::string &b) { return !(a == b); }
+inline bool operator!=(const shared_desc &a, const char *b) { return !(a == b); }
 
 // The members are grouped by size, so that the record has no padding
 // between them.
@@ -34,9 +54,9 @@ struct quorrel_option {
   opt_text text_before;
   opt_text text_after;
   opt_text details;
-  opt_desc group_desc;
-  opt_desc mode_desc;
-  opt_desc section_desc;
+  shared_desc group_desc;
+  shared_desc mode_desc;
+  shared_desc section_desc;
   const char *file_name = nullptr;  // the description file's name; not owned
   int arg_type = ARG_NO;
   int flag_state = -1;  // -1 not stated, 0 off, 1 on
@@ -54,14 +74,6 @@ struct quorrel_option {
   static void *operator new(std::size_t size);
   static void operator delete(void *record, std::size_t size) noexcept;
 };
-
-// Copies a text into a description field.
-inline void assign_desc(opt_desc &to, const opt_text &from) {
-  if (from)
-    to = *from;
-  else
-    to.reset();
-}
 
 // Debugging aid: "long: NAME, short: C" and "desc: TEXT".
 std::ostream &operator<<(std::ostream &out, const quorrel_option &opt);

@@ -83,7 +83,7 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
     return VERSION_REDEFINED;
 
   opt.section = current_section;
-  assign_desc(opt.section_desc, current_section_desc);
+  opt.section_desc = current_section_desc;
   opt.text_before = std::move(current_text);
   current_text.reset();
 
@@ -95,7 +95,7 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
     auto group = quorrel_groups.find(*opt.group_name);
     if (group == quorrel_groups.end())
       return GROUP_UNDEFINED;
-    opt.group_desc = group->second.desc;
+    opt.group_desc = shared_desc(&group->second.desc);
   } else if (is_group_option) {
     return SPECIFY_GROUP;
   }
@@ -106,7 +106,7 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
     auto mode = quorrel_modes.find(*opt.mode_name);
     if (mode == quorrel_modes.end())
       return MODE_UNDEFINED;
-    opt.mode_desc = mode->second.desc;
+    opt.mode_desc = shared_desc(&mode->second.desc);
   } else if (is_mode_option) {
     return SPECIFY_MODE;
   }
@@ -165,7 +165,7 @@ int quorrel_create_option(std::unique_ptr<quorrel_option> &out, const char *long
   if (type_str)
     opt->typestr = std::string(type_str);
   opt->section = current_section;
-  assign_desc(opt->section_desc, current_section_desc);
+  opt->section_desc = current_section_desc;
 
   if (group_name) {
     opt->group_name = std::string(group_name);
@@ -173,14 +173,14 @@ int quorrel_create_option(std::unique_ptr<quorrel_option> &out, const char *long
     auto group = quorrel_groups.find(group_name);
     if (group == quorrel_groups.end())
       return GROUP_UNDEFINED;
-    opt->group_desc = group->second.desc;
+    opt->group_desc = shared_desc(&group->second.desc);
   }
   if (mode_name) {
     opt->mode_name = std::string(mode_name);
     auto mode = quorrel_modes.find(mode_name);
     if (mode == quorrel_modes.end())
       return MODE_UNDEFINED;
-    opt->mode_desc = mode->second.desc;
+    opt->mode_desc = shared_desc(&mode->second.desc);
   }
   if (group_name && mode_name)
     return FOUND_BUG;
