@@ -11,6 +11,9 @@
 #include <climits>
 #include <cstring>
 #include <string>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "lang/scanner_state.h"
 #include "model/argsdef.h"
@@ -205,6 +208,31 @@ struct RunClasses {
 };
 const RunClasses run_classes;
 
+// The first byte from `from` on that ends a string's plain text (a quote, a
+// backslash, a line break or a NUL), or end; sixteen bytes at a time where
+// the processor can.
+char *end_of_string_text(char *from, char *const end) {
+#if defined(__SSE2__)
+  const __m128i quote = _mm_set1_epi8('"');
+  const __m128i backslash = _mm_set1_epi8('\\');
+  const __m128i newline = _mm_set1_epi8('\n');
+  const __m128i nul = _mm_setzero_si128();
+  while (end - from >= 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+    const __m128i stops =
+        _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(bytes, quote), _mm_cmpeq_epi8(bytes, backslash)),
+                     _mm_or_si128(_mm_cmpeq_epi8(bytes, newline), _mm_cmpeq_epi8(bytes, nul)));
+    const int mask = _mm_movemask_epi8(stops);
+    if (mask != 0)
+      return from + __builtin_ctz(static_cast<unsigned>(mask));
+    from += 16;
+  }
+#endif
+  while (from < end && (run_classes.of[static_cast<unsigned char>(*from)] & STRING_TEXT))
+    ++from;
+  return from;
+}
+
 void extend_token(RunKind kind) {
   char *p = yy_c_buf_p;
   char *const end = YY_CURRENT_BUFFER_LVALUE->yy_ch_buf + yy_n_chars;
@@ -226,9 +254,7 @@ bool take_plain_string() {
   if (text >= end)
     return false;
   *text = yy_hold_char;
-  char *close = text;
-  while (close < end && (run_classes.of[static_cast<unsigned char>(*close)] & STRING_TEXT))
-    ++close;
+  char *const close = end_of_string_text(text, end);
   if (close >= end || *close != '"') {
     *text = '\0';
     return false;
