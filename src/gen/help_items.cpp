@@ -8,7 +8,7 @@
 
 namespace {
 
-const shared_desc NO_DESC;
+const shared_text NO_DESC;
 
 using Members = std::shared_ptr<const std::vector<const quorrel_option *>>;
 

@@ -17,7 +17,7 @@ struct HelpItem {
   // The section, group or mode name, the free text or the details, and the
   // section, group or mode description: in the option's record.
   const std::string *text_in;
-  const shared_desc *desc_in;
+  const shared_text *desc_in;
   // A section heading after the first option line of the list.
   bool after_option = false;
   // A group of which one option must be given.
@@ -27,5 +27,5 @@ struct HelpItem {
   std::shared_ptr<const std::vector<const quorrel_option *>> members;
 
   const std::string &text() const { return *text_in; }
-  const shared_desc &desc() const { return *desc_in; }
+  const shared_text &desc() const { return *desc_in; }
 };

@@ -8,6 +8,14 @@ opt_text copy_or_none(const char *text) {
   return text ? opt_text(text) : std::nullopt;
 }
 
+// A copy of a section's text that the records can point to.
+shared_text keep_section_text(const char *text) {
+  if (!text)
+    return shared_text();
+  quorrel_section_texts.emplace_back(text);
+  return shared_text(&quorrel_section_texts.back());
+}
+
 int define(opt_text &target, const char *text) {
   target = std::string(text ? text : "");
   return 0;
@@ -23,13 +31,8 @@ int quorrel_define_usage(const char *text) { return define(quorrel_usage, text);
 int quorrel_define_versiontext(const char *text) { return define(quorrel_versiontext, text); }
 
 void quorrel_set_section(const char *name, const char *description) {
-  current_section = copy_or_none(name);
-  if (description) {
-    quorrel_section_descs.emplace_back(description);
-    current_section_desc = shared_desc(&quorrel_section_descs.back());
-  } else {
-    current_section_desc.reset();
-  }
+  current_section = keep_section_text(name);
+  current_section_desc = keep_section_text(description);
 }
 
 void quorrel_set_text(const char *text) {

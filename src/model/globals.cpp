@@ -11,9 +11,9 @@ opt_text quorrel_description;
 opt_text quorrel_usage;
 opt_text quorrel_versiontext;
 
-opt_text current_section;
-shared_desc current_section_desc;
-std::deque<std::string> quorrel_section_descs;
+shared_text current_section;
+shared_text current_section_desc;
+std::deque<std::string> quorrel_section_texts;
 opt_text current_text;
 opt_text current_args;
 
@@ -40,10 +40,11 @@ void quorrel_free() {
   quorrel_options.clear();
   quorrel_groups.clear();
   quorrel_modes.clear();
+  current_section.reset();
   current_section_desc.reset();
-  quorrel_section_descs.clear();
+  quorrel_section_texts.clear();
   for (opt_text *text : {&quorrel_package, &quorrel_version, &quorrel_purpose, &quorrel_description,
-                         &quorrel_usage, &quorrel_versiontext, &current_section,
+                         &quorrel_usage, &quorrel_versiontext,
                          &current_text, &current_args,
                          &quorrel_input_filename})
     text->reset();

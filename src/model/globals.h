@@ -35,10 +35,10 @@ extern opt_text quorrel_description;
 extern opt_text quorrel_usage;
 extern opt_text quorrel_versiontext;
 
-extern opt_text current_section;
-extern shared_desc current_section_desc;
-// The descriptions of the sections, which the records point to.
-extern std::deque<std::string> quorrel_section_descs;
+extern shared_text current_section;
+extern shared_text current_section_desc;
+// The names and descriptions of the sections, which the records point to.
+extern std::deque<std::string> quorrel_section_texts;
 extern opt_text current_text;  // free text waiting for the next option
 extern opt_text current_args;  // the tool options written in the file
 

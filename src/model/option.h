@@ -12,13 +12,13 @@
 #include "model/argsdef.h"
 #include "model/opt_text.h"
 
-// The description of a section, group or mode as its options share it: a
-// pointer to the one copy the model keeps (null: not given), so that each
-// record holds a pointer instead of a copy.
-class shared_desc {
+// A text that many records share, such as the name and description of their
+// section: a pointer to the one copy the model keeps (null: not given), so
+// that each record holds a pointer instead of a copy.
+class shared_text {
  public:
-  shared_desc() noexcept = default;
-  explicit shared_desc(const std::string *text) noexcept : text_(text) {}
+  shared_text() noexcept = default;
+  explicit shared_text(const std::string *text) noexcept : text_(text) {}
 
   explicit operator bool() const noexcept { return text_ != nullptr; }
   bool has_value() const noexcept { return text_ != nullptr; }
@@ -31,10 +31,10 @@ class shared_desc {
   const std::string *text_ = nullptr;
 };
 
-inline bool operator==(const shared_desc &a, const std::string &b) { return a && *a == b; }
-inline bool operator==(const shared_desc &a, const char *b) { return a && *a == b; }
-inline bool operator!=(const shared_desc &a, const std::string &b) { return !(a == b); }
-inline bool operator!=(const shared_desc &a, const char *b) { return !(a == b); }
+inline bool operator==(const shared_text &a, const std::string &b) { return a && *a == b; }
+inline bool operator==(const shared_text &a, const char *b) { return a && *a == b; }
+inline bool operator!=(const shared_text &a, const std::string &b) { return !(a == b); }
+inline bool operator!=(const shared_text &a, const char *b) { return !(a == b); }
 
 // The members are grouped by size, so that the record has no padding
 // between them.
@@ -49,14 +49,14 @@ struct quorrel_option {
   opt_text multiple_max;  // "0": no upper bound
   opt_text typestr;
   std::unique_ptr<AcceptedValues> accepted_values;
-  opt_text section;
   opt_text dependon;
   opt_text text_before;
   opt_text text_after;
   opt_text details;
-  shared_desc group_desc;
-  shared_desc mode_desc;
-  shared_desc section_desc;
+  shared_text section;
+  shared_text group_desc;
+  shared_text mode_desc;
+  shared_text section_desc;
   const char *file_name = nullptr;  // the description file's name; not owned
   int arg_type = ARG_NO;
   int flag_state = -1;  // -1 not stated, 0 off, 1 on

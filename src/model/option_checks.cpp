@@ -95,7 +95,7 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
     auto group = quorrel_groups.find(*opt.group_name);
     if (group == quorrel_groups.end())
       return GROUP_UNDEFINED;
-    opt.group_desc = shared_desc(&group->second.desc);
+    opt.group_desc = shared_text(&group->second.desc);
   } else if (is_group_option) {
     return SPECIFY_GROUP;
   }
@@ -106,7 +106,7 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
     auto mode = quorrel_modes.find(*opt.mode_name);
     if (mode == quorrel_modes.end())
       return MODE_UNDEFINED;
-    opt.mode_desc = shared_desc(&mode->second.desc);
+    opt.mode_desc = shared_text(&mode->second.desc);
   } else if (is_mode_option) {
     return SPECIFY_MODE;
   }
@@ -173,14 +173,14 @@ int quorrel_create_option(std::unique_ptr<quorrel_option> &out, const char *long
     auto group = quorrel_groups.find(group_name);
     if (group == quorrel_groups.end())
       return GROUP_UNDEFINED;
-    opt->group_desc = shared_desc(&group->second.desc);
+    opt->group_desc = shared_text(&group->second.desc);
   }
   if (mode_name) {
     opt->mode_name = std::string(mode_name);
     auto mode = quorrel_modes.find(mode_name);
     if (mode == quorrel_modes.end())
       return MODE_UNDEFINED;
-    opt->mode_desc = shared_desc(&mode->second.desc);
+    opt->mode_desc = shared_text(&mode->second.desc);
   }
   if (group_name && mode_name)
     return FOUND_BUG;
