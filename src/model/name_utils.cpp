@@ -22,9 +22,13 @@ constexpr std::array<char, 256> identifier_bytes = make_identifier_bytes();
 
 }  // namespace
 
-std::string c_identifier(std::string text) {
+void make_c_identifier(std::string &text) {
   for (char &c : text)
     c = identifier_bytes[static_cast<unsigned char>(c)];
+}
+
+std::string c_identifier(std::string text) {
+  make_c_identifier(text);
   return text;
 }
 

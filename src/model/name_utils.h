@@ -9,6 +9,8 @@
 // identifiers: every character that cannot stand in one ('-', '.', '/', a
 // blank, ...) becomes '_', so no name can change the code around it.
 std::string c_identifier(std::string text);
+// The same, in place.
+void make_c_identifier(std::string &text);
 // Function and file names.
 std::string canonize_names(const std::string &name);
 // Group and mode names.

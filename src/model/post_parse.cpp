@@ -27,7 +27,8 @@ bool check_dependencies() {
 }
 
 int canonize_vars() {
+  // Made in the record's own string: no temporary copy per option.
   for (const auto &opt : quorrel_options)
-    opt->var_name = canonize_var(*opt->long_name);
+    make_c_identifier(opt->var_name.emplace(*opt->long_name));
   return 0;
 }
