@@ -71,9 +71,5 @@ int quorrel_has_option(const quorrel_option &opt) {
 }
 
 int quorrel_add_option(std::unique_ptr<quorrel_option> &opt) {
-  int taken = quorrel_has_option(*opt);
-  if (taken)
-    return taken;
-  quorrel_options.push_back(std::move(opt));
-  return 0;
+  return quorrel_options.add_if_free(opt);
 }

@@ -47,11 +47,18 @@ class FlatNameIndex {
       rebuild(capacity);
   }
 
+  // The hash of a name as the table keeps it: a caller that looks a name up
+  // and then adds it computes it once.
+  static std::uint32_t hash_of(std::string_view name) { return stored_hash(name); }
+
   // The value of the name, and whether it was added now (with `value`).
   std::pair<Value *, bool> emplace(std::string_view name, const Value &value) {
+    return emplace(name, value, stored_hash(name));
+  }
+  std::pair<Value *, bool> emplace(std::string_view name, const Value &value,
+                                   std::uint32_t hash) {
     if ((entries.size() + 1) * 4 > slots.size() * 3)
       rebuild(slots.empty() ? 16 : slots.size() * 2);
-    const std::uint32_t hash = stored_hash(name);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       Slot &slot = slots[i];
@@ -66,10 +73,10 @@ class FlatNameIndex {
     }
   }
 
-  const Value *find(std::string_view name) const {
+  const Value *find(std::string_view name) const { return find(name, stored_hash(name)); }
+  const Value *find(std::string_view name, std::uint32_t hash) const {
     if (slots.empty())
       return nullptr;
-    const std::uint32_t hash = stored_hash(name);
     const std::size_t mask = slots.size() - 1;
     for (std::size_t i = hash & mask;; i = (i + 1) & mask) {
       const Slot &slot = slots[i];

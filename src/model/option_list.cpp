@@ -6,18 +6,45 @@ std::array<long, 256> OptionList::make_empty_short_index() {
   return positions;
 }
 
+namespace {
+
+// The earlier of the two matching options decides; when one option matches
+// both ways its long name is compared first.
+int first_match(long long_position, long short_position, long none) {
+  if (long_position != none && long_position <= short_position)
+    return 2;
+  if (short_position != none)
+    return 3;
+  return 0;
+}
+
+}  // namespace
+
 int OptionList::has_option(const std::string &long_name, char short_name) const {
   long long_position = NONE;
   if (const Entry *found = by_long.find(long_name))
     long_position = found->position;
   long short_position = short_name ? by_short[static_cast<unsigned char>(short_name)] : NONE;
+  return first_match(long_position, short_position, NONE);
+}
 
-  // The earlier of the two matching options decides; when one option matches
-  // both ways its long name is compared first.
-  if (long_position != NONE && long_position <= short_position)
-    return 2;
-  if (short_position != NONE)
-    return 3;
+int OptionList::add_if_free(std::unique_ptr<quorrel_option> &opt) {
+  const std::string_view long_name = opt->long_name ? std::string_view(*opt->long_name) : "";
+  const std::uint32_t hash = decltype(by_long)::hash_of(long_name);
+  long long_position = NONE;
+  if (const Entry *found = by_long.find(long_name, hash))
+    long_position = found->position;
+  const char short_name = opt->short_name;
+  long short_position = short_name ? by_short[static_cast<unsigned char>(short_name)] : NONE;
+  if (int taken = first_match(long_position, short_position, NONE))
+    return taken;
+
+  const long position = next_position++;
+  if (opt->long_name)
+    by_long.emplace(long_name, Entry{position, opt.get()}, hash);
+  if (short_name)
+    by_short[static_cast<unsigned char>(short_name)] = position;
+  records.push_back(std::move(opt));
   return 0;
 }
 

@@ -21,6 +21,9 @@ class OptionList {
   int has_option(const std::string &long_name, char short_name) const;
 
   void push_back(std::unique_ptr<quorrel_option> opt);
+  // has_option for the record's names, and when they are free push_back, with
+  // the long name hashed once; the record stays with the caller when taken.
+  int add_if_free(std::unique_ptr<quorrel_option> &opt);
   void push_front(std::unique_ptr<quorrel_option> opt);
   const quorrel_option *find_long(const std::string &long_name) const;
 
