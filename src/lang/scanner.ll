@@ -3,6 +3,12 @@
 // straddle the end of the buffer.
 #define YY_BUF_SIZE 262144
 #define YY_READ_BUF_SIZE 131072
+// The scanner's own globals belong to this program only: declared hidden,
+// they are reached without a look-up in position-independent code.
+#if defined(__GNUC__) && defined(__ELF__)
+extern int yyleng __attribute__((visibility("hidden")));
+extern char *yytext __attribute__((visibility("hidden")));
+#endif
 }
 %{
 // Scanner of description files: keywords, short option letters, quoted

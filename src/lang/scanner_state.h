@@ -4,9 +4,17 @@
 
 #include <cstddef>
 
+// Hidden where the platform has the notion: the program's own globals,
+// reached without a look-up in position-independent code.
+#if defined(__GNUC__) && defined(__ELF__)
+#define SCANNER_GLOBAL __attribute__((visibility("hidden")))
+#else
+#define SCANNER_GLOBAL
+#endif
+
 constexpr std::size_t LINEBUF_SIZE = 1024;
-extern char linebuf[LINEBUF_SIZE];  // the current source line, NUL-terminated
-extern int tokenpos;                // column just after the last token
+extern SCANNER_GLOBAL char linebuf[LINEBUF_SIZE];  // the current source line, NUL-terminated
+extern SCANNER_GLOBAL int tokenpos;                // column just after the last token
 
 // The text of the last token read; empty at the end of the input.
 const char *scanner_token_text();
