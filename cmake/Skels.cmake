@@ -24,6 +24,7 @@ file(CONFIGURE OUTPUT ${QUORREL_GENERATED_DIR}/skels.h CONTENT "${skels_header}"
 # The reader the engine uses at run time, built for the build host.
 add_executable(quorrel_prepare_templates
   ${PROJECT_SOURCE_DIR}/src/skel_prep/prepare_templates.cpp
+  ${PROJECT_SOURCE_DIR}/src/skel_prep/prep_files.cpp
   ${PROJECT_SOURCE_DIR}/src/gen/template_reader.cpp)
 target_include_directories(quorrel_prepare_templates PRIVATE ${PROJECT_SOURCE_DIR}/src)
 set(prepared ${QUORREL_GENERATED_DIR}/prepared_templates.cpp)
@@ -49,6 +50,7 @@ foreach(stem IN LISTS QUORREL_FRAGMENT_SKELS)
 endforeach()
 add_executable(quorrel_prepare_fragments
   ${PROJECT_SOURCE_DIR}/src/skel_prep/prepare_fragments.cpp
+  ${PROJECT_SOURCE_DIR}/src/skel_prep/prep_files.cpp
   ${PROJECT_SOURCE_DIR}/src/gen/template_reader.cpp)
 target_include_directories(quorrel_prepare_fragments PRIVATE ${PROJECT_SOURCE_DIR}/src)
 set(fragments_header ${QUORREL_GENERATED_DIR}/skel_fragments.h)

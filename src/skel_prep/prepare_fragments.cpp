@@ -15,8 +15,6 @@
 // `column` of its line.
 #include <cctype>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <set>
 #include <sstream>
@@ -24,6 +22,7 @@
 #include <vector>
 
 #include "gen/template_reader.h"
+#include "skel_prep/prep_files.h"
 
 namespace {
 
@@ -168,38 +167,10 @@ int main(int argc, char **argv) {
          "#pragma once\n\n"
          "#include <string_view>\n\n"
          "#include \"skels.h\"\n";
-  for (int i = 2; i < argc; ++i) {
-    const char *eq = std::strchr(argv[i], '=');
-    if (!eq) {
-      std::cerr << "quorrel_prepare_fragments: expected STEM=FILE, got " << argv[i] << "\n";
-      return 1;
-    }
-    const std::string stem(argv[i], static_cast<std::size_t>(eq - argv[i]));
-    std::ifstream in(eq + 1, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      std::cerr << "quorrel_prepare_fragments: cannot read " << (eq + 1) << "\n";
-      return 1;
-    }
-    ReadTemplate tpl;
-    read_template(stem.c_str(), text.str().c_str(), tpl);
-    if (!write_fragment(out, stem, tpl))
-      return 1;
-  }
-  const std::string output = argv[1];
-  const std::string temporary = output + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary);
-    file << out.str();
-    if (!file.flush()) {
-      std::cerr << "quorrel_prepare_fragments: cannot write " << temporary << "\n";
-      return 1;
-    }
-  }
-  if (std::rename(temporary.c_str(), output.c_str()) != 0) {
-    std::cerr << "quorrel_prepare_fragments: cannot write " << output << "\n";
+  const bool read = read_template_arguments(
+      "quorrel_prepare_fragments", argc, argv,
+      [&out](const std::string &stem, const ReadTemplate &tpl) { return write_fragment(out, stem, tpl); });
+  if (!read || !write_prepared_file("quorrel_prepare_fragments", argv[1], out.str()))
     return 1;
-  }
   return 0;
 }

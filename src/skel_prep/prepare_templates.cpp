@@ -9,8 +9,6 @@
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
-#include <cstring>
-#include <fstream>
 #include <iostream>
 #include <sstream>
 #include <string>
@@ -18,6 +16,7 @@
 #include <vector>
 
 #include "gen/template_reader.h"
+#include "skel_prep/prep_files.h"
 
 namespace {
 
@@ -143,25 +142,14 @@ int main(int argc, char **argv) {
          "#include \"skels.h\"\n\n"
          "namespace {\n";
   std::vector<std::string> stems;
-  for (int i = 2; i < argc; ++i) {
-    const char *eq = std::strchr(argv[i], '=');
-    if (!eq) {
-      std::cerr << "quorrel_prepare_templates: expected STEM=FILE, got " << argv[i] << "\n";
-      return 1;
-    }
-    const std::string stem(argv[i], static_cast<std::size_t>(eq - argv[i]));
-    std::ifstream in(eq + 1, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    if (!in) {
-      std::cerr << "quorrel_prepare_templates: cannot read " << (eq + 1) << "\n";
-      return 1;
-    }
-    ReadTemplate tpl;
-    read_template(stem.c_str(), text.str().c_str(), tpl);
-    write_tables(out, stem, tpl);
-    stems.push_back(stem);
-  }
+  const bool read = read_template_arguments(
+      "quorrel_prepare_templates", argc, argv, [&out, &stems](const std::string &stem, const ReadTemplate &tpl) {
+        write_tables(out, stem, tpl);
+        stems.push_back(stem);
+        return true;
+      });
+  if (!read)
+    return 1;
   out << "\nconst PreparedTemplate prepared[] = {";
   for (const std::string &stem : stems)
     out << "\n    {\"" << stem << "\", skel_" << stem << ", &tables_" << stem << "},";
@@ -173,19 +161,7 @@ int main(int argc, char **argv) {
          "      return p->tables;\n"
          "  return nullptr;\n"
          "}\n";
-  const std::string output = argv[1];
-  const std::string temporary = output + ".tmp";
-  {
-    std::ofstream file(temporary, std::ios::binary);
-    file << out.str();
-    if (!file.flush()) {
-      std::cerr << "quorrel_prepare_templates: cannot write " << temporary << "\n";
-      return 1;
-    }
-  }
-  if (std::rename(temporary.c_str(), output.c_str()) != 0) {
-    std::cerr << "quorrel_prepare_templates: cannot write " << output << "\n";
+  if (!write_prepared_file("quorrel_prepare_templates", argv[1], out.str()))
     return 1;
-  }
   return 0;
 }
