@@ -21,17 +21,24 @@ endforeach()
 file(MAKE_DIRECTORY ${QUORREL_GENERATED_DIR}/skels)
 file(CONFIGURE OUTPUT ${QUORREL_GENERATED_DIR}/skels.h CONTENT "${skels_header}")
 
-# The reader the engine uses at run time, built for the build host.
-add_executable(quorrel_prepare_templates
-  ${PROJECT_SOURCE_DIR}/src/skel_prep/prepare_templates.cpp
-  ${PROJECT_SOURCE_DIR}/src/skel_prep/prep_files.cpp
-  ${PROJECT_SOURCE_DIR}/src/gen/template_reader.cpp)
-target_include_directories(quorrel_prepare_templates PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# A build-time tool of src/skel_prep (it uses the reader the engine uses at
+# run time, built for the build host) that writes OUTPUT from the templates
+# named in its arguments.
+function(quorrel_prepare tool output comment arguments files)
+  add_executable(quorrel_${tool}
+    ${PROJECT_SOURCE_DIR}/src/skel_prep/${tool}.cpp
+    ${PROJECT_SOURCE_DIR}/src/skel_prep/prep_files.cpp
+    ${PROJECT_SOURCE_DIR}/src/gen/template_reader.cpp)
+  target_include_directories(quorrel_${tool} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+  add_custom_command(OUTPUT ${output}
+    COMMAND quorrel_${tool} ${output} ${arguments}
+    DEPENDS quorrel_${tool} ${files}
+    COMMENT "${comment}")
+endfunction()
+
 set(prepared ${QUORREL_GENERATED_DIR}/prepared_templates.cpp)
-add_custom_command(OUTPUT ${prepared}
-  COMMAND quorrel_prepare_templates ${prepared} ${prepare_arguments}
-  DEPENDS quorrel_prepare_templates ${QUORREL_SKEL_FILES}
-  COMMENT "Preparing the templates")
+quorrel_prepare(prepare_templates ${prepared} "Preparing the templates"
+  "${prepare_arguments}" "${QUORREL_SKEL_FILES}")
 list(APPEND QUORREL_SKEL_SOURCES ${prepared})
 
 # The per-option fragments among them also become C++ value types, in the
@@ -48,14 +55,7 @@ foreach(stem IN LISTS QUORREL_FRAGMENT_SKELS)
   list(APPEND fragment_arguments ${stem}=${PROJECT_SOURCE_DIR}/src/skels/${stem}.tpl)
   list(APPEND fragment_files ${PROJECT_SOURCE_DIR}/src/skels/${stem}.tpl)
 endforeach()
-add_executable(quorrel_prepare_fragments
-  ${PROJECT_SOURCE_DIR}/src/skel_prep/prepare_fragments.cpp
-  ${PROJECT_SOURCE_DIR}/src/skel_prep/prep_files.cpp
-  ${PROJECT_SOURCE_DIR}/src/gen/template_reader.cpp)
-target_include_directories(quorrel_prepare_fragments PRIVATE ${PROJECT_SOURCE_DIR}/src)
 set(fragments_header ${QUORREL_GENERATED_DIR}/skel_fragments.h)
-add_custom_command(OUTPUT ${fragments_header}
-  COMMAND quorrel_prepare_fragments ${fragments_header} ${fragment_arguments}
-  DEPENDS quorrel_prepare_fragments ${fragment_files}
-  COMMENT "Preparing the per-option fragments")
+quorrel_prepare(prepare_fragments ${fragments_header} "Preparing the per-option fragments"
+  "${fragment_arguments}" "${fragment_files}")
 list(APPEND QUORREL_SKEL_SOURCES ${fragments_header})
