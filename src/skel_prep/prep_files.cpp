@@ -6,8 +6,9 @@
 #include <iostream>
 #include <sstream>
 
-bool read_template_arguments(const char *tool, int argc, char **argv,
-                             const std::function<bool(const std::string &stem, const ReadTemplate &)> &take) {
+bool read_template_arguments(
+    const char *tool, int argc, char **argv,
+    const std::function<bool(const std::string &stem, const ReadTemplate &)> &take) {
   for (int i = 2; i < argc; ++i) {
     const char *eq = std::strchr(argv[i], '=');
     if (!eq) {
@@ -28,6 +29,59 @@ bool read_template_arguments(const char *tool, int argc, char **argv,
       return false;
   }
   return true;
+}
+
+std::string cpp_literal(const std::string &text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (c == '\\' || c == '"') {
+      out += '\\';
+      out += static_cast<char>(c);
+    } else if (c == '\n') {
+      out += "\\n\"";
+      if (i + 1 < text.size())
+        out += "\n    \"";
+      else
+        return out;
+    } else if (c == '\t') {
+      out += "\\t";
+    } else if (c < 0x20 || c >= 0x7f || c == '?') {
+      // Three octal digits: the escape never runs into a following digit.
+      char escape[8];
+      std::snprintf(escape, sizeof escape, "\\%03o", c);
+      out += escape;
+    } else {
+      out += static_cast<char>(c);
+    }
+  }
+  return out + "\"";
+}
+
+void write_steps(std::ostream &out, const ReadTemplate &tpl, unsigned begin, unsigned end,
+                 unsigned depth, const StepWriters &writers) {
+  const std::string pad(2 * depth, ' ');
+  for (unsigned i = begin; i < end; ++i) {
+    const TemplateNode &node = tpl.nodes[i];
+    switch (node.kind) {
+      case TemplateNode::TEXT:
+        writers.text(out, tpl, node, pad);
+        break;
+      case TemplateNode::VALUE:
+        writers.value(out, tpl, node, pad);
+        break;
+      case TemplateNode::CONDITION:
+        out << pad << writers.condition(tpl, node) << "\n";
+        write_steps(out, tpl, i + 1, node.else_at, depth + 1, writers);
+        if (node.else_at < node.end_at) {
+          out << pad << "} else {\n";
+          write_steps(out, tpl, node.else_at, node.end_at, depth + 1, writers);
+        }
+        out << pad << "}\n";
+        i = node.end_at - 1;
+        break;
+    }
+  }
 }
 
 bool write_prepared_file(const char *tool, const std::string &output, const std::string &text) {

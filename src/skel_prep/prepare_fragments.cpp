@@ -26,28 +26,6 @@
 
 namespace {
 
-// A C++ string literal of a text without line feeds.
-std::string literal(const std::string &text) {
-  std::string out = "\"";
-  for (const char ch : text) {
-    const unsigned char c = static_cast<unsigned char>(ch);
-    if (c == '\\' || c == '"') {
-      out += '\\';
-      out += ch;
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c < 0x20 || c >= 0x7f || c == '?') {
-      // Three octal digits: the escape never runs into a following digit.
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\%03o", c);
-      out += escape;
-    } else {
-      out += ch;
-    }
-  }
-  return out + "\"";
-}
-
 // A name that can stand as a member: an identifier, not a keyword the
 // templates could plausibly use, not taken by the struct itself.
 bool usable_name(const std::string &name) {
@@ -74,7 +52,7 @@ void write_text(std::ostream &out, const std::string &text, const std::string &p
     const std::size_t nl = text.find('\n', from);
     const std::size_t end = nl == std::string::npos ? text.size() : nl;
     if (end > from)
-      out << pad << "o.text(" << literal(text.substr(from, end - from)) << ", " << end - from
+      out << pad << "o.text(" << cpp_literal(text.substr(from, end - from)) << ", " << end - from
           << ");\n";
     if (nl == std::string::npos)
       break;
@@ -83,32 +61,21 @@ void write_text(std::ostream &out, const std::string &text, const std::string &p
   }
 }
 
-void write_steps(std::ostream &out, const ReadTemplate &tpl, unsigned begin, unsigned end,
-                 unsigned depth) {
-  const std::string pad(2 * depth, ' ');
-  for (unsigned i = begin; i < end; ++i) {
-    const TemplateNode &node = tpl.nodes[i];
-    switch (node.kind) {
-      case TemplateNode::TEXT:
-        write_text(out, tpl.texts.substr(node.offset, node.size), pad);
-        break;
-      case TemplateNode::VALUE:
-        out << pad << "o.value(" << tpl.value_names[node.slot] << ", " << node.column << ", "
-            << (node.starts_line ? "true" : "false") << ");\n";
-        break;
-      case TemplateNode::CONDITION:
-        out << pad << "if (" << (node.negated ? "!" : "") << tpl.flag_names[node.slot] << ") {\n";
-        write_steps(out, tpl, i + 1, node.else_at, depth + 1);
-        if (node.else_at < node.end_at) {
-          out << pad << "} else {\n";
-          write_steps(out, tpl, node.else_at, node.end_at, depth + 1);
-        }
-        out << pad << "}\n";
-        i = node.end_at - 1;
-        break;
-    }
-  }
-}
+// The statements of a fragment's write(): calls on the writer `o`, the
+// values and flags being the struct's members.
+const StepWriters FRAGMENT_STEPS = {
+    [](std::ostream &out, const ReadTemplate &tpl, const TemplateNode &node,
+       const std::string &pad) {
+      write_text(out, tpl.texts.substr(node.offset, node.size), pad);
+    },
+    [](std::ostream &out, const ReadTemplate &tpl, const TemplateNode &node,
+       const std::string &pad) {
+      out << pad << "o.value(" << tpl.value_names[node.slot] << ", " << node.column << ", "
+          << (node.starts_line ? "true" : "false") << ");\n";
+    },
+    [](const ReadTemplate &tpl, const TemplateNode &node) {
+      return std::string("if (") + (node.negated ? "!" : "") + tpl.flag_names[node.slot] + ") {";
+    }};
 
 bool write_fragment(std::ostream &out, const std::string &stem, const ReadTemplate &tpl) {
   std::set<std::string> names;
@@ -129,13 +96,13 @@ bool write_fragment(std::ostream &out, const std::string &stem, const ReadTempla
   for (const std::string &name : tpl.flag_names)
     out << "  bool " << name << " = false;\n";
   out << "\n  template <typename Out>\n  void write(Out &o) const {\n";
-  write_steps(out, tpl, 0, static_cast<unsigned>(tpl.nodes.size()), 2);
+  write_steps(out, tpl, 0, static_cast<unsigned>(tpl.nodes.size()), 2, FRAGMENT_STEPS);
   out << "  }\n\n";
   // The members by name, for tests that render the template through the
   // engine with the same bindings.
   out << "  static constexpr const char *fragment_value_names[] = {";
   for (const std::string &name : tpl.value_names)
-    out << literal(name) << ", ";
+    out << cpp_literal(name) << ", ";
   out << "nullptr};\n"
       << "  static constexpr std::string_view " << stem << "_fragment::*fragment_values[] = {";
   for (const std::string &name : tpl.value_names)
@@ -143,7 +110,7 @@ bool write_fragment(std::ostream &out, const std::string &stem, const ReadTempla
   out << "nullptr};\n"
       << "  static constexpr const char *fragment_flag_names[] = {";
   for (const std::string &name : tpl.flag_names)
-    out << literal(name) << ", ";
+    out << cpp_literal(name) << ", ";
   out << "nullptr};\n"
       << "  static constexpr bool " << stem << "_fragment::*fragment_flags[] = {";
   for (const std::string &name : tpl.flag_names)
@@ -169,7 +136,9 @@ int main(int argc, char **argv) {
          "#include \"skels.h\"\n";
   const bool read = read_template_arguments(
       "quorrel_prepare_fragments", argc, argv,
-      [&out](const std::string &stem, const ReadTemplate &tpl) { return write_fragment(out, stem, tpl); });
+      [&out](const std::string &stem, const ReadTemplate &tpl) {
+        return write_fragment(out, stem, tpl);
+      });
   if (!read || !write_prepared_file("quorrel_prepare_fragments", argv[1], out.str()))
     return 1;
   return 0;

@@ -20,40 +20,12 @@
 
 namespace {
 
-// A C++ string literal of `text`, one piece per line.
-std::string literal(const std::string &text) {
-  std::string out = "\"";
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const unsigned char c = static_cast<unsigned char>(text[i]);
-    if (c == '\\' || c == '"') {
-      out += '\\';
-      out += static_cast<char>(c);
-    } else if (c == '\n') {
-      out += "\\n\"";
-      if (i + 1 < text.size())
-        out += "\n    \"";
-      else
-        return out;
-    } else if (c == '\t') {
-      out += "\\t";
-    } else if (c < 0x20 || c >= 0x7f || c == '?') {
-      // Three octal digits: the escape never runs into a following digit.
-      char escape[8];
-      std::snprintf(escape, sizeof escape, "\\%03o", c);
-      out += escape;
-    } else {
-      out += static_cast<char>(c);
-    }
-  }
-  return out + "\"";
-}
-
 void write_names(std::ostream &out, const std::string &array, const std::vector<std::string> &names) {
   if (names.empty())
     return;
   out << "const char *const " << array << "[] = {";
   for (const std::string &name : names)
-    out << "\n    " << literal(name) << ",";
+    out << "\n    " << cpp_literal(name) << ",";
   out << "\n};\n";
 }
 
@@ -67,7 +39,7 @@ void write_index(std::ostream &out, const std::string &array, const std::vector<
   std::sort(index.begin(), index.end(), template_name_before);
   out << "const TemplateName " << array << "[] = {";
   for (const TemplateName &named : index)
-    out << "\n    {" << literal(named.name) << ", " << named.hash << "u, " << named.slot << "},";
+    out << "\n    {" << cpp_literal(named.name) << ", " << named.hash << "u, " << named.slot << "},";
   out << "\n};\n";
 }
 
@@ -79,40 +51,27 @@ std::string comment(const std::string &name) {
   return "  // " + name;
 }
 
-// The statements that write the nodes from `begin` up to `end`.
-void write_steps(std::ostream &out, const ReadTemplate &tpl, unsigned begin, unsigned end,
-                 unsigned depth) {
-  const std::string pad(2 * depth, ' ');
-  for (unsigned i = begin; i < end; ++i) {
-    const TemplateNode &node = tpl.nodes[i];
-    switch (node.kind) {
-      case TemplateNode::TEXT:
-        out << pad << "o.text(" << literal(tpl.texts.substr(node.offset, node.size)) << ", "
-            << node.size << ", " << node.line_feeds << ");\n";
-        break;
-      case TemplateNode::VALUE:
-        out << pad << "o.value(" << node.slot << ", " << node.column << ", "
-            << (node.starts_line ? "true" : "false") << ");\n";
-        break;
-      case TemplateNode::CONDITION:
-        out << pad << "if (" << (node.negated ? "!" : "") << "o.flag(" << node.slot << ")) {"
-            << comment(tpl.flag_names[node.slot]) << "\n";
-        write_steps(out, tpl, i + 1, node.else_at, depth + 1);
-        if (node.else_at < node.end_at) {
-          out << pad << "} else {\n";
-          write_steps(out, tpl, node.else_at, node.end_at, depth + 1);
-        }
-        out << pad << "}\n";
-        i = node.end_at - 1;
-        break;
-    }
-  }
-}
+// The statements of a rendering: calls on the TemplateOutput `o`.
+const StepWriters RENDERING_STEPS = {
+    [](std::ostream &out, const ReadTemplate &tpl, const TemplateNode &node,
+       const std::string &pad) {
+      out << pad << "o.text(" << cpp_literal(tpl.texts.substr(node.offset, node.size)) << ", "
+          << node.size << ", " << node.line_feeds << ");\n";
+    },
+    [](std::ostream &out, const ReadTemplate &, const TemplateNode &node,
+       const std::string &pad) {
+      out << pad << "o.value(" << node.slot << ", " << node.column << ", "
+          << (node.starts_line ? "true" : "false") << ");\n";
+    },
+    [](const ReadTemplate &tpl, const TemplateNode &node) {
+      return std::string("if (") + (node.negated ? "!" : "") + "o.flag(" +
+             std::to_string(node.slot) + ")) {" + comment(tpl.flag_names[node.slot]);
+    }};
 
 void write_tables(std::ostream &out, const std::string &stem, const ReadTemplate &tpl) {
   out << "\n// " << stem << ".tpl\n";
   out << "void render_" << stem << "(TemplateOutput &o) {\n";
-  write_steps(out, tpl, 0, static_cast<unsigned>(tpl.nodes.size()), 1);
+  write_steps(out, tpl, 0, static_cast<unsigned>(tpl.nodes.size()), 1, RENDERING_STEPS);
   out << "}\n";
   write_names(out, "values_" + stem, tpl.value_names);
   write_names(out, "flags_" + stem, tpl.flag_names);
@@ -143,7 +102,8 @@ int main(int argc, char **argv) {
          "namespace {\n";
   std::vector<std::string> stems;
   const bool read = read_template_arguments(
-      "quorrel_prepare_templates", argc, argv, [&out, &stems](const std::string &stem, const ReadTemplate &tpl) {
+      "quorrel_prepare_templates", argc, argv,
+      [&out, &stems](const std::string &stem, const ReadTemplate &tpl) {
         write_tables(out, stem, tpl);
         stems.push_back(stem);
         return true;
