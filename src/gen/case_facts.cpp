@@ -1,53 +1,25 @@
 #include "gen/case_facts.h"
 
-#include <cstring>
-
 #include "gen/option_facts.h"
 #include "gen/safe_text.h"
 #include "model/argsdef.h"
 
-namespace {
-
-// Printable ASCII without the characters the escapers look at.
-struct PlainBytes {
-  bool literal[256] = {};
-  bool format[256] = {};
-  PlainBytes() {
-    for (int c = 0x20; c <= 0x7e; ++c)
-      literal[c] = format[c] = c != '\\' && c != '"' && c != '?';
-    format[static_cast<unsigned char>('%')] = false;
-  }
-};
-
-bool plain(const std::string &text, bool format) {
-  static const PlainBytes bytes;
-  const bool *table = format ? bytes.format : bytes.literal;
-  for (const char c : text)
-    if (!table[static_cast<unsigned char>(c)])
-      return false;
-  return true;
-}
-
-}  // namespace
-
 const std::string &literal_safe(const std::string &text, std::string &scratch) {
-  if (plain(text, false))
+  if (c_literal_unchanged(text, false))
     return text;
   scratch = c_string_safe(text);
   return scratch;
 }
 
 const std::string &format_safe(const std::string &text, std::string &scratch) {
-  if (plain(text, true))
+  if (c_literal_unchanged(text, true))
     return text;
   scratch = c_format_safe(text);
   return scratch;
 }
 
 const std::string &comment_safe(const std::string &text, std::string &scratch) {
-  const char *data = text.data();
-  const std::size_t size = text.size();
-  if (!std::memchr(data, '*', size) && !std::memchr(data, '/', size) && !std::memchr(data, '?', size))
+  if (c_comment_unchanged(text))
     return text;
   scratch = c_comment_safe(text);
   return scratch;

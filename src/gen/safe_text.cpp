@@ -239,6 +239,10 @@ std::string c_format_safe(const std::string &text) {
   return out;
 }
 
+bool c_literal_unchanged(std::string_view text, bool format) {
+  return next_special(text.data(), 0, text.size(), format) == text.size();
+}
+
 std::string c_include_name_safe(const std::string &text) {
   std::string out;
   out.reserve(text.size());
@@ -334,8 +338,12 @@ void append_c_comment_safe(std::string &out, std::string_view text) {
   out.append(text.data() + copied, text.size() - copied);
 }
 
+bool c_comment_unchanged(std::string_view text) {
+  return comment_special(text, 0) == std::string_view::npos;
+}
+
 std::string c_comment_safe(const std::string &text) {
-  if (comment_special(text, 0) == std::string_view::npos)
+  if (c_comment_unchanged(text))
     return text;
   std::string out;
   out.reserve(text.size() + 8);

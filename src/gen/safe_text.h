@@ -33,6 +33,12 @@ void append_c_comment_safe(std::string &out, std::string_view text);
 // every '%' doubled and every escape that stands for '%' written "%%".
 std::string c_format_safe(const std::string &text);
 
+// Whether c_string_safe (with `format`, c_format_safe) and c_comment_safe
+// give the text back as it is: it holds none of the bytes they look at. A
+// caller that can use the text itself then need not copy it.
+bool c_literal_unchanged(std::string_view text, bool format);
+bool c_comment_unchanged(std::string_view text);
+
 // The text with every backslash that starts no valid C escape doubled, and
 // nothing else changed: for texts that are composed (wrapped, joined) before
 // they reach a literal, so that a backslash cannot pair with what follows.
