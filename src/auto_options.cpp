@@ -37,12 +37,9 @@ void add_if_free(const char *long_name, const char *description) {
 }  // namespace
 
 void add_automatic_options(const AutomaticOptionSettings &settings) {
-  bool some_hidden = false;
-  bool some_details = false;
-  for (const auto &opt : quorrel_options) {
-    some_hidden = some_hidden || opt->hidden;
-    some_details = some_details || (opt->details && !(settings.strict_hidden && opt->hidden));
-  }
+  const bool some_hidden = quorrel_options.some_hidden();
+  const bool some_details = settings.strict_hidden ? quorrel_options.some_visible_details()
+                                                   : quorrel_options.some_details();
 
   if (!settings.no_version)
     add_with_letter("version", 'V', "Print version and exit");

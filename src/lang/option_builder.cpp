@@ -1,5 +1,6 @@
 #include "lang/option_builder.h"
 
+#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -11,10 +12,22 @@
 namespace {
 
 std::unique_ptr<quorrel_option> building;
+std::uint32_t building_long_hash = 0;
+bool building_long_hashed = false;
 
 }  // namespace
 
-void begin_option() { building = std::make_unique<quorrel_option>(); }
+void begin_option() {
+  building = std::make_unique<quorrel_option>();
+  building_long_hashed = false;
+}
+
+void expect_option(const std::string *long_name) {
+  if (!long_name)
+    return;
+  building_long_hash = quorrel_expect_option(*long_name);
+  building_long_hashed = true;
+}
 
 quorrel_option &building_option() { return *building; }
 
@@ -31,7 +44,8 @@ bool finish_option(int line, int kind, opt_text long_name, char short_name,
     return false;
   quorrel_option *added = opt.get();
   // On success the list owns the record; a refused record stays here.
-  int status = quorrel_add_option(opt);
+  int status = building_long_hashed ? quorrel_add_option(opt, building_long_hash)
+                                    : quorrel_add_option(opt);
   if (status != 0) {
     check_result(status, *opt);
     return false;

@@ -10,6 +10,9 @@ enum OptionStatementKind { PLAIN_OPTION, GROUP_OPTION, MODE_OPTION };
 // Starts a fresh record for the properties that follow.
 void begin_option();
 quorrel_option &building_option();
+// The long name is known (the statement's properties follow): its place in
+// the option index is fetched meanwhile.
+void expect_option(const std::string *long_name);
 // Names the record, checks it and adds it to the model; false (after the
 // report) when the model rejects it.
 bool finish_option(int line, int kind, opt_text long_name, char short_name,

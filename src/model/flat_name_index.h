@@ -73,6 +73,13 @@ class FlatNameIndex {
     }
   }
 
+  // Asks the processor to bring in the slot where a lookup of `hash` starts,
+  // so that a lookup issued a little later finds it in the cache.
+  void prefetch(std::uint32_t hash) const {
+    if (!slots.empty())
+      __builtin_prefetch(&slots[hash & (slots.size() - 1)]);
+  }
+
   const Value *find(std::string_view name) const { return find(name, stored_hash(name)); }
   const Value *find(std::string_view name, std::uint32_t hash) const {
     if (slots.empty())

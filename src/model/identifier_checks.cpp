@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <deque>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -74,7 +75,18 @@ class Identifiers {
   }
 
   void claim(std::string_view identifier, const Origin &origin) {
-    auto inserted = taken.emplace(identifier, origin);
+    claim(identifier, origin, decltype(taken)::hash_of(identifier));
+  }
+
+  // The hash of an identifier to claim a little later, its slot asked for now.
+  std::uint32_t look_ahead(std::string_view identifier) const {
+    const std::uint32_t hash = decltype(taken)::hash_of(identifier);
+    taken.prefetch(hash);
+    return hash;
+  }
+
+  void claim(std::string_view identifier, const Origin &origin, std::uint32_t hash) {
+    auto inserted = taken.emplace(identifier, origin, hash);
     if (inserted.second)
       return;
     // The report goes to the definition in the file.
@@ -107,35 +119,6 @@ class Identifiers {
   FlatNameIndex<Origin> taken;
 };
 
-// Variable names; then the constants of the enumerations, which share one
-// namespace: <var>__NULL and <var>_arg_<value> of every enum option.
-void check_options(std::vector<Report> &reports) {
-  Identifiers variables(reports, quorrel_options.size());
-  Identifiers constants(reports, 0);
-  for (const auto &record : quorrel_options) {
-    const quorrel_option &opt = *record;
-    const std::string &var = *opt.var_name;
-    Origin origin;
-    origin.kind = Origin::Kind::option;
-    origin.option = &opt;
-    origin.line = opt.automatic ? 0 : opt.line_number;
-    if (!variables.valid(var, origin))
-      continue;
-    variables.claim(var, origin);
-    if (opt.arg_type != ARG_ENUM || !opt.accepted_values)
-      continue;
-    Origin none = origin;
-    none.kind = Origin::Kind::no_value;
-    constants.claim_composed(var + "__NULL", none);
-    for (const std::string &value : *opt.accepted_values) {
-      Origin of_value = origin;
-      of_value.kind = Origin::Kind::enum_value;
-      of_value.name = &value;
-      constants.claim_composed(enum_constant(var, value), of_value);
-    }
-  }
-}
-
 // Groups or modes, in the order they were defined.
 template <typename Table>
 void check_table(const Table &table, const char *kind, std::vector<Report> &reports) {
@@ -160,9 +143,48 @@ void check_table(const Table &table, const char *kind, std::vector<Report> &repo
 
 }  // namespace
 
-bool check_identifiers() {
+// Variable names; then the constants of the enumerations, which share one
+// namespace: <var>__NULL and <var>_arg_<value> of every enum option.
+struct IdentifierCheck::Namespaces {
+  explicit Namespaces(std::size_t options) : variables(reports, options), constants(reports, 0) {}
   std::vector<Report> reports;
-  check_options(reports);
+  Identifiers variables;
+  Identifiers constants;
+};
+
+IdentifierCheck::IdentifierCheck(std::size_t options)
+    : namespaces(std::make_unique<Namespaces>(options)) {}
+
+IdentifierCheck::~IdentifierCheck() = default;
+
+std::uint32_t IdentifierCheck::look_ahead(std::string_view var_name) const {
+  return namespaces->variables.look_ahead(var_name);
+}
+
+void IdentifierCheck::check(const quorrel_option &opt, std::uint32_t hash) {
+  const std::string &var = *opt.var_name;
+  Origin origin;
+  origin.kind = Origin::Kind::option;
+  origin.option = &opt;
+  origin.line = opt.automatic ? 0 : opt.line_number;
+  if (!namespaces->variables.valid(var, origin))
+    return;
+  namespaces->variables.claim(var, origin, hash);
+  if (opt.arg_type != ARG_ENUM || !opt.accepted_values)
+    return;
+  Origin none = origin;
+  none.kind = Origin::Kind::no_value;
+  namespaces->constants.claim_composed(var + "__NULL", none);
+  for (const std::string &value : *opt.accepted_values) {
+    Origin of_value = origin;
+    of_value.kind = Origin::Kind::enum_value;
+    of_value.name = &value;
+    namespaces->constants.claim_composed(enum_constant(var, value), of_value);
+  }
+}
+
+bool IdentifierCheck::finish() {
+  std::vector<Report> &reports = namespaces->reports;
   check_table(quorrel_groups, "group", reports);
   check_table(quorrel_modes, "mode", reports);
   std::stable_sort(reports.begin(), reports.end(),
@@ -170,4 +192,11 @@ bool check_identifiers() {
   for (const Report &report : reports)
     yyerror_at(report.line, report.message);
   return reports.empty();
+}
+
+bool check_identifiers() {
+  IdentifierCheck identifiers(quorrel_options.size());
+  for (const auto &record : quorrel_options)
+    identifiers.check(*record, identifiers.look_ahead(*record->var_name));
+  return identifiers.finish();
 }

@@ -3,6 +3,13 @@
 // same one.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string_view>
+
+struct quorrel_option;
+
 // Reports, with the file and line of the later definition and naming both,
 // every option, group or mode whose identifier another one already has, and
 // every enum option value whose enumeration constant is taken; also every
@@ -10,3 +17,20 @@
 // automatic options are added and the variable names are set. True when
 // there was nothing to report.
 bool check_identifiers();
+
+// The same, one option at a time, for a caller that walks the options
+// anyway: look_ahead for the variable name of an option a few places ahead,
+// check for each option in list order with the hash look_ahead gave,
+// then finish for the groups and modes and the reports.
+class IdentifierCheck {
+ public:
+  explicit IdentifierCheck(std::size_t options);
+  ~IdentifierCheck();
+  std::uint32_t look_ahead(std::string_view var_name) const;
+  void check(const quorrel_option &opt, std::uint32_t hash);
+  bool finish();
+
+ private:
+  struct Namespaces;
+  std::unique_ptr<Namespaces> namespaces;
+};

@@ -28,9 +28,16 @@ int OptionList::has_option(const std::string &long_name, char short_name) const 
   return first_match(long_position, short_position, NONE);
 }
 
+std::uint32_t OptionList::hash_of_long(std::string_view long_name) {
+  return decltype(by_long)::hash_of(long_name);
+}
+
 int OptionList::add_if_free(std::unique_ptr<quorrel_option> &opt) {
+  return add_if_free(opt, hash_of_long(opt->long_name ? std::string_view(*opt->long_name) : ""));
+}
+
+int OptionList::add_if_free(std::unique_ptr<quorrel_option> &opt, std::uint32_t hash) {
   const std::string_view long_name = opt->long_name ? std::string_view(*opt->long_name) : "";
-  const std::uint32_t hash = decltype(by_long)::hash_of(long_name);
   long long_position = NONE;
   if (const Entry *found = by_long.find(long_name, hash))
     long_position = found->position;
@@ -44,8 +51,15 @@ int OptionList::add_if_free(std::unique_ptr<quorrel_option> &opt) {
     by_long.emplace(long_name, Entry{position, opt.get()}, hash);
   if (short_name)
     by_short[static_cast<unsigned char>(short_name)] = position;
+  note_properties(*opt);
   records.push_back(std::move(opt));
   return 0;
+}
+
+void OptionList::note_properties(const quorrel_option &opt) {
+  any_hidden = any_hidden || opt.hidden;
+  any_details = any_details || opt.details;
+  any_visible_details = any_visible_details || (opt.details && !opt.hidden);
 }
 
 void OptionList::index(const quorrel_option &opt, long position) {
@@ -63,11 +77,13 @@ void OptionList::index(const quorrel_option &opt, long position) {
 
 void OptionList::push_back(std::unique_ptr<quorrel_option> opt) {
   index(*opt, next_position++);
+  note_properties(*opt);
   records.push_back(std::move(opt));
 }
 
 void OptionList::push_front(std::unique_ptr<quorrel_option> opt) {
   index(*opt, --first_position);
+  note_properties(*opt);
   records.push_front(std::move(opt));
 }
 
@@ -81,4 +97,5 @@ void OptionList::clear() {
   by_long.clear();
   by_short = make_empty_short_index();
   first_position = next_position = 0;
+  any_hidden = any_details = any_visible_details = false;
 }

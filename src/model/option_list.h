@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <string>
@@ -24,6 +25,12 @@ class OptionList {
   // has_option for the record's names, and when they are free push_back, with
   // the long name hashed once; the record stays with the caller when taken.
   int add_if_free(std::unique_ptr<quorrel_option> &opt);
+  // The same with the long name's hash_of_long given, the name's slot of
+  // the index having been asked for by prefetch_long while the rest of the
+  // statement was read.
+  int add_if_free(std::unique_ptr<quorrel_option> &opt, std::uint32_t long_hash);
+  static std::uint32_t hash_of_long(std::string_view long_name);
+  void prefetch_long(std::uint32_t long_hash) const { by_long.prefetch(long_hash); }
   void push_front(std::unique_ptr<quorrel_option> opt);
   const quorrel_option *find_long(const std::string &long_name) const;
 
@@ -35,6 +42,12 @@ class OptionList {
   quorrel_option &front() { return *records.front(); }
   void clear();
 
+  // Whether some record is hidden, has details, or has details and is not
+  // hidden: kept as records come, so that no walk over the list is needed.
+  bool some_hidden() const { return any_hidden; }
+  bool some_details() const { return any_details; }
+  bool some_visible_details() const { return any_visible_details; }
+
  private:
   struct Entry {
     long position = 0;  // grows at the back, shrinks at the front: orders the list
@@ -43,6 +56,7 @@ class OptionList {
   static constexpr long NONE = 0x7fffffffL;
 
   void index(const quorrel_option &opt, long position);
+  void note_properties(const quorrel_option &opt);
 
   Records records;
   long first_position = 0;
@@ -51,6 +65,9 @@ class OptionList {
   // record's long name does not change once it is in the list.
   FlatNameIndex<Entry> by_long;
   std::array<long, 256> by_short = make_empty_short_index();
+  bool any_hidden = false;
+  bool any_details = false;
+  bool any_visible_details = false;
 
   static std::array<long, 256> make_empty_short_index();
 };

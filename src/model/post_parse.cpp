@@ -4,31 +4,28 @@
 #include "model/globals.h"
 #include "model/name_utils.h"
 
-void set_default_required_properties() {
-  for (const auto &opt : quorrel_options)
-    if (!opt->required_explicit)
-      opt->required = default_to_optional ? 0 : 1;
+void set_default_required_property(quorrel_option &opt) {
+  if (!opt.required_explicit)
+    opt.required = default_to_optional ? 0 : 1;
 }
 
-bool check_dependencies() {
-  bool sound = true;
-  for (const auto &opt : quorrel_options) {
-    if (!opt->dependon)
-      continue;
-    if (*opt->dependon == *opt->long_name) {
-      yyerror(*opt, "option depends on itself");
-      sound = false;
-    } else if (!quorrel_options.find_long(*opt->dependon)) {
-      yyerror(*opt, "option depends on undefined option");
-      sound = false;
-    }
+bool check_dependency(const quorrel_option &opt) {
+  if (!opt.dependon)
+    return true;
+  if (*opt.dependon == *opt.long_name) {
+    yyerror(opt, "option depends on itself");
+    return false;
   }
-  return sound;
+  const quorrel_option *target = quorrel_options.find_long(*opt.dependon);
+  if (!target || target->automatic) {
+    yyerror(opt, "option depends on undefined option");
+    return false;
+  }
+  return true;
 }
 
-int canonize_vars() {
-  // Made in the record's own string: no temporary copy per option.
-  for (const auto &opt : quorrel_options)
-    make_c_identifier(opt->var_name.emplace(*opt->long_name));
-  return 0;
+void set_var_name(quorrel_option &opt, std::string &scratch) {
+  scratch = *opt.long_name;
+  make_c_identifier(scratch);
+  opt.var_name = scratch;
 }

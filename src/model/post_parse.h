@@ -1,13 +1,21 @@
-// Passes the driver runs over the model once the description is read.
+// What the driver does to each option record once the description is read.
 #pragma once
 
-// Options whose required state the file left open become optional when
-// default_to_optional is set, required otherwise.
-void set_default_required_properties();
+#include <string>
 
-// Reports every option that depends on itself or on an undefined option;
-// true when there was nothing to report.
-bool check_dependencies();
+struct quorrel_option;
 
-// Gives every option its identifier for the generated code.
-int canonize_vars();
+// An option of the file whose required state the file left open becomes
+// optional when default_to_optional is set, required otherwise.
+void set_default_required_property(quorrel_option &opt);
+
+// Reports an option of the file that depends on itself or on an option the
+// file does not define (the automatic options count as undefined); true
+// when there was nothing to report.
+bool check_dependency(const quorrel_option &opt);
+
+// Gives the option its identifier for the generated code, made in `scratch`
+// first (which then holds it): a caller that hashes the identifier next reads
+// it there, not in the record's new string, whose stores may still be on
+// their way to memory.
+void set_var_name(quorrel_option &opt, std::string &scratch);
