@@ -38,10 +38,16 @@ bool at_end_of_input = false;
 void updateTokenInfo(int n);
 // A token that stays in the initial state may take the one blank after it
 // (B below): one match fewer per word. The blank is cut from the token's
-// text and counts in the column only when the next token is asked for, so
-// reports about this token read as if the blank had not been seen.
-bool blank_pending = false;
+// text and counts in the column (pending_columns) only when the next token
+// is asked for, so reports about this token read as if the blank had not
+// been seen.
+int pending_columns = 0;
 void end_token();
+// A keyword written with the '=' that follows it (and a blank after that)
+// is one token: the '=' and the blank are cut from its text and count in
+// the column when the next token is asked for, so that reports read as if
+// they had been tokens of their own.
+void end_keyword_with_equals();
 // Counts the line breaks of a text read inside a string; with null, counts
 // the line break just matched and keeps a copy of the line that follows it.
 void update_count_line(const char *text);
@@ -56,6 +62,17 @@ void extend_token(RunKind kind);
 // and the string is read piece by piece.
 bool take_plain_string();
 std::string *flush_buffer();
+// The keywords of the rules below as a table, for letters that run on past
+// a keyword: kept the same as the rules.
+struct Keyword {
+  enum Value { NONE, LINE, ARGUMENT_TYPE };
+  const char *text;
+  int length;
+  int token;
+  Value value;
+  int argtype;
+};
+const Keyword *longest_keyword_in(const char *text, int length);
 // Reads the input for the scanner, the bytes taken ahead first.
 int read_input(char *buf, int max_size);
 
@@ -70,6 +87,7 @@ int read_input(char *buf, int max_size);
 #define YY_DECL static int scan_token()
 
 #define KEYWORD(tok) do { end_token(); return tok; } while (0)
+#define KEYWORD_WITH_EQUALS(tok) do { end_keyword_with_equals(); return tok; } while (0)
 #define TYPE_KEYWORD(type) do { end_token(); yylval.argtype = type; return TOK_ARGTYPE; } while (0)
 // Option, group and mode statements keep the line of their keyword.
 #define OPTION_KEYWORD(tok) do { end_token(); yylval.line = quorrel_count_line; return tok; } while (0)
@@ -98,10 +116,13 @@ B               " "?
 "modeoption"{B} OPTION_KEYWORD(TOK_MODEOPTION);
 "defgroup"{B}   OPTION_KEYWORD(TOK_DEFGROUP);
 "groupdesc"{B}  KEYWORD(TOK_GROUPDESC);
+"groupdesc="{B} KEYWORD_WITH_EQUALS(TOK_GROUPDESC_EQ);
 "defmode"{B}    OPTION_KEYWORD(TOK_DEFMODE);
 "modedesc"{B}   KEYWORD(TOK_MODEDESC);
+"modedesc="{B}  KEYWORD_WITH_EQUALS(TOK_MODEDESC_EQ);
 "section"{B}    KEYWORD(TOK_SECTION);
 "sectiondesc"{B} KEYWORD(TOK_SECTIONDESC);
+"sectiondesc="{B} KEYWORD_WITH_EQUALS(TOK_SECTIONDESC_EQ);
 "text"{B}       KEYWORD(TOK_TEXT);
 ("required"|"yes"){B} KEYWORD(TOK_REQUIRED);
 ("optional"|"no"){B} KEYWORD(TOK_OPTIONAL);
@@ -109,12 +130,19 @@ B               " "?
 "off"{B}        KEYWORD(TOK_OFF);
 "flag"{B}       KEYWORD(TOK_FLAG);
 "default"{B}    KEYWORD(TOK_DEFAULT);
+"default="{B}   KEYWORD_WITH_EQUALS(TOK_DEFAULT_EQ);
 "group"{B}      KEYWORD(TOK_GROUP);
+"group="{B}     KEYWORD_WITH_EQUALS(TOK_GROUP_EQ);
 "mode"{B}       KEYWORD(TOK_MODE);
+"mode="{B}      KEYWORD_WITH_EQUALS(TOK_MODE_EQ);
 "typestr"{B}    KEYWORD(TOK_TYPESTR);
+"typestr="{B}   KEYWORD_WITH_EQUALS(TOK_TYPESTR_EQ);
 "details"{B}    KEYWORD(TOK_DETAILS);
+"details="{B}   KEYWORD_WITH_EQUALS(TOK_DETAILS_EQ);
 "values"{B}     KEYWORD(TOK_VALUES);
+"values="{B}    KEYWORD_WITH_EQUALS(TOK_VALUES_EQ);
 "dependon"{B}   KEYWORD(TOK_DEPENDON);
+"dependon="{B}  KEYWORD_WITH_EQUALS(TOK_DEPENDON_EQ);
 "argoptional"{B} KEYWORD(TOK_ARGOPTIONAL);
 "multiple"{B}   KEYWORD(TOK_MULTIPLE);
 "hidden"{B}     KEYWORD(TOK_HIDDEN);
@@ -132,6 +160,27 @@ B               " "?
 ("="|","){B}    { end_token(); return yytext[0]; }
 "("             { updateTokenInfo(-1); yy_push_state(RANGE); return '('; }
 [a-zA-Z0-9?-]{B} { end_token(); yylval.chr = yytext[0]; return TOK_CHAR; }
+[a-z]{2,16}     {
+                  /* Letters that run on past every keyword: taken as the
+                     rules above take them, the longest keyword they begin
+                     with or else one letter. With this rule no match ever
+                     backs up, which spares the scanner the bookkeeping of
+                     the last accepting state at every byte. Sixteen
+                     letters hold every keyword: a longer run is not taken
+                     whole, so it is never rescanned. */
+                  const Keyword *keyword = longest_keyword_in(yytext, yyleng);
+                  yyless(keyword ? keyword->length : 1);
+                  end_token();
+                  if (!keyword) {
+                    yylval.chr = yytext[0];
+                    return TOK_CHAR;
+                  }
+                  if (keyword->value == Keyword::LINE)
+                    yylval.line = quorrel_count_line;
+                  else if (keyword->value == Keyword::ARGUMENT_TYPE)
+                    yylval.argtype = keyword->argtype;
+                  return keyword->token;
+                }
 \"              {
                   if (take_plain_string())
                     return TOK_STRING;
@@ -171,6 +220,14 @@ B               " "?
                 }
 <STRING>[^\\\n"\0] { extend_token(STRING_TEXT); updateTokenInfo(-1); string_buffer.append(yytext, yyleng); }
 <STRING>\0      { updateTokenInfo(1); string_buffer += '\0'; /* ends the value, as in C */ }
+<STRING>\\\\    {
+                  /* Two backslashes without an n: the first is taken as
+                     any other byte (the rule below), and so no match
+                     backs up. */
+                  yyless(1);
+                  updateTokenInfo(1);
+                  buffer(yytext);
+                }
 <STRING>.       { updateTokenInfo(1); buffer(yytext); }
 
 <COMMENT>[^\n\0] extend_token(COMMENT_TEXT);
@@ -194,6 +251,46 @@ B               " "?
    pieces. */
 
 namespace {
+
+#define KW(text, token) {text, sizeof text - 1, token, Keyword::NONE, 0}
+#define KW_LINE(text, token) {text, sizeof text - 1, token, Keyword::LINE, 0}
+#define KW_TYPE(text, type) {text, sizeof text - 1, TOK_ARGTYPE, Keyword::ARGUMENT_TYPE, type}
+const Keyword keywords[] = {
+    KW("package", TOK_PACKAGE),         KW("version", TOK_VERSION),
+    KW("purpose", TOK_PURPOSE),         KW("description", TOK_DESCRIPTION),
+    KW("usage", TOK_USAGE),             KW("versiontext", TOK_VERSIONTEXT),
+    KW("args", TOK_ARGS),               KW_LINE("option", TOK_OPTION),
+    KW_LINE("groupoption", TOK_GROUPOPTION), KW_LINE("modeoption", TOK_MODEOPTION),
+    KW_LINE("defgroup", TOK_DEFGROUP),  KW("groupdesc", TOK_GROUPDESC),
+    KW_LINE("defmode", TOK_DEFMODE),    KW("modedesc", TOK_MODEDESC),
+    KW("section", TOK_SECTION),         KW("sectiondesc", TOK_SECTIONDESC),
+    KW("text", TOK_TEXT),               KW("required", TOK_REQUIRED),
+    KW("yes", TOK_REQUIRED),            KW("optional", TOK_OPTIONAL),
+    KW("no", TOK_OPTIONAL),             KW("on", TOK_ON),
+    KW("off", TOK_OFF),                 KW("flag", TOK_FLAG),
+    KW("default", TOK_DEFAULT),         KW("group", TOK_GROUP),
+    KW("mode", TOK_MODE),               KW("typestr", TOK_TYPESTR),
+    KW("details", TOK_DETAILS),         KW("values", TOK_VALUES),
+    KW("dependon", TOK_DEPENDON),       KW("argoptional", TOK_ARGOPTIONAL),
+    KW("multiple", TOK_MULTIPLE),       KW("hidden", TOK_HIDDEN),
+    KW_TYPE("string", ARG_STRING),      KW_TYPE("int", ARG_INT),
+    KW_TYPE("short", ARG_SHORT),        KW_TYPE("long", ARG_LONG),
+    KW_TYPE("float", ARG_FLOAT),        KW_TYPE("double", ARG_DOUBLE),
+    KW_TYPE("longdouble", ARG_LONGDOUBLE), KW_TYPE("longlong", ARG_LONGLONG),
+    KW_TYPE("enum", ARG_ENUM),
+};
+#undef KW
+#undef KW_LINE
+#undef KW_TYPE
+
+const Keyword *longest_keyword_in(const char *text, int length) {
+  const Keyword *longest = nullptr;
+  for (const Keyword &keyword : keywords)
+    if (keyword.length <= length && (!longest || keyword.length > longest->length) &&
+        std::memcmp(text, keyword.text, static_cast<std::size_t>(keyword.length)) == 0)
+      longest = &keyword;
+  return longest;
+}
 
 // Which bytes each kind of run is made of.
 struct RunClasses {
@@ -271,7 +368,7 @@ bool take_plain_string() {
   // pieces; a blank after it is taken as with the other tokens.
   char *next = close + 1;
   if (next < end && *next == ' ') {
-    blank_pending = true;
+    pending_columns = 1;
     ++next;
   }
   yytext = close;
@@ -287,8 +384,19 @@ void end_token() {
   if (yytext[yyleng - 1] == ' ') {
     // The blank is consumed: its byte may end the token's text.
     yytext[--yyleng] = '\0';
-    blank_pending = true;
+    pending_columns = 1;
   }
+  updateTokenInfo(-1);
+}
+
+void end_keyword_with_equals() {
+  int cut = 1;
+  if (yytext[yyleng - 1] == ' ') {
+    --yyleng;
+    ++cut;
+  }
+  yytext[--yyleng] = '\0';
+  pending_columns = cut;
   updateTokenInfo(-1);
 }
 
@@ -358,17 +466,38 @@ void copy_next_line() {
     }
     linebuf[length++] = yy_hold_char;
     const char *stop = end - start > static_cast<long>(LINEBUF_SIZE - 1) ? start + LINEBUF_SIZE - 1 : end;
+    // One walk copies and looks for the end: sixteen bytes at a time where
+    // the processor can (bytes copied past the end are cut off below).
+    const char *from = start + 1;
+    char *to = linebuf + length;
     bool ended = false;
-    if (const void *nl = std::memchr(start + 1, '\n', stop - (start + 1))) {
-      stop = static_cast<const char *>(nl);
-      ended = true;
+#if defined(__SSE2__)
+    const __m128i newline = _mm_set1_epi8('\n');
+    const __m128i nul = _mm_setzero_si128();
+    while (stop - from >= 16) {
+      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
+      _mm_storeu_si128(reinterpret_cast<__m128i *>(to), bytes);
+      const int mask = _mm_movemask_epi8(
+          _mm_or_si128(_mm_cmpeq_epi8(bytes, newline), _mm_cmpeq_epi8(bytes, nul)));
+      if (mask != 0) {
+        from += __builtin_ctz(static_cast<unsigned>(mask));
+        ended = true;
+        break;
+      }
+      from += 16;
+      to += 16;
     }
-    if (const void *nul = std::memchr(start + 1, '\0', stop - (start + 1))) {
-      stop = static_cast<const char *>(nul);
-      ended = true;
+#endif
+    if (!ended) {
+      for (; from < stop; ++from, ++to) {
+        if (*from == '\n' || *from == '\0') {
+          ended = true;
+          break;
+        }
+        *to = *from;
+      }
     }
-    std::memcpy(linebuf + length, start + 1, static_cast<std::size_t>(stop - (start + 1)));
-    length += static_cast<std::size_t>(stop - (start + 1));
+    length += static_cast<std::size_t>(from - (start + 1));
     if (ended || length == LINEBUF_SIZE - 1) {
       linebuf[length] = '\0';
       return;
@@ -407,9 +536,9 @@ std::string *flush_buffer() {
 }  // namespace
 
 int yylex() {
-  if (blank_pending) {
-    blank_pending = false;
-    updateTokenInfo(1);
+  if (pending_columns) {
+    updateTokenInfo(pending_columns);
+    pending_columns = 0;
   }
   return scan_token();
 }
@@ -428,7 +557,7 @@ void scanner_reset() {
   string_buffer.clear();
   string_buffer.shrink_to_fit();
   at_end_of_input = false;
-  blank_pending = false;
+  pending_columns = 0;
   ahead.clear();
   ahead.shrink_to_fit();
   ahead_pos = 0;
