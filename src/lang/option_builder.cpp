@@ -25,7 +25,8 @@ void begin_option() {
 void expect_option(const std::string *long_name) {
   if (!long_name)
     return;
-  building_long_hash = quorrel_expect_option(*long_name);
+  building_long_hash = OptionList::hash_of_long(*long_name);
+  quorrel_options.prefetch_long(building_long_hash);
   building_long_hashed = true;
 }
 

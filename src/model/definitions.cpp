@@ -77,9 +77,3 @@ int quorrel_add_option(std::unique_ptr<quorrel_option> &opt) {
 int quorrel_add_option(std::unique_ptr<quorrel_option> &opt, std::uint32_t long_hash) {
   return quorrel_options.add_if_free(opt, long_hash);
 }
-
-std::uint32_t quorrel_expect_option(const std::string &long_name) {
-  const std::uint32_t hash = OptionList::hash_of_long(long_name);
-  quorrel_options.prefetch_long(hash);
-  return hash;
-}

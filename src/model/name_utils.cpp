@@ -27,6 +27,11 @@ void make_c_identifier(std::string &text) {
     c = identifier_bytes[static_cast<unsigned char>(c)];
 }
 
+void copy_c_identifier(const char *from, std::size_t size, char *to) {
+  for (std::size_t i = 0; i < size; ++i)
+    to[i] = identifier_bytes[static_cast<unsigned char>(from[i])];
+}
+
 std::string c_identifier(std::string text) {
   make_c_identifier(text);
   return text;

@@ -1,6 +1,7 @@
 // Turning names of the description into C identifiers and similar helpers.
 #pragma once
 
+#include <cstddef>
 #include <string>
 
 #include "model/option.h"
@@ -11,6 +12,8 @@
 std::string c_identifier(std::string text);
 // The same, in place.
 void make_c_identifier(std::string &text);
+// The same, of the `size` bytes at `from`, written to `to`.
+void copy_c_identifier(const char *from, std::size_t size, char *to);
 // Function and file names.
 std::string canonize_names(const std::string &name);
 // Group and mode names.

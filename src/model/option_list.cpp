@@ -28,10 +28,6 @@ int OptionList::has_option(const std::string &long_name, char short_name) const 
   return first_match(long_position, short_position, NONE);
 }
 
-std::uint32_t OptionList::hash_of_long(std::string_view long_name) {
-  return decltype(by_long)::hash_of(long_name);
-}
-
 int OptionList::add_if_free(std::unique_ptr<quorrel_option> &opt) {
   return add_if_free(opt, hash_of_long(opt->long_name ? std::string_view(*opt->long_name) : ""));
 }

@@ -29,7 +29,9 @@ class OptionList {
   // the index having been asked for by prefetch_long while the rest of the
   // statement was read.
   int add_if_free(std::unique_ptr<quorrel_option> &opt, std::uint32_t long_hash);
-  static std::uint32_t hash_of_long(std::string_view long_name);
+  static std::uint32_t hash_of_long(std::string_view long_name) {
+    return decltype(by_long)::hash_of(long_name);
+  }
   void prefetch_long(std::uint32_t long_hash) const { by_long.prefetch(long_hash); }
   void push_front(std::unique_ptr<quorrel_option> opt);
   const quorrel_option *find_long(const std::string &long_name) const;

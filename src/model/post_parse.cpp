@@ -25,7 +25,8 @@ bool check_dependency(const quorrel_option &opt) {
 }
 
 void set_var_name(quorrel_option &opt, std::string &scratch) {
-  scratch = *opt.long_name;
-  make_c_identifier(scratch);
-  opt.var_name = scratch;
+  const std::string &name = *opt.long_name;
+  scratch.resize(name.size());
+  copy_c_identifier(name.data(), name.size(), &scratch[0]);
+  opt.var_name.emplace(scratch);
 }
