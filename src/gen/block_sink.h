@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <streambuf>
+#include <typeinfo>
 
 class BlockSink : public std::streambuf {
  public:
@@ -22,3 +23,19 @@ class BlockSink : public std::streambuf {
     return pubsync() == 0 && static_cast<std::size_t>(epptr() - pptr()) >= size;
   }
 };
+
+// The stream buffer as a BlockSink, or null. Writers ask for each fragment
+// or section; the answer for the buffer's type is kept, as a dynamic_cast
+// looks through the type's bases every time.
+inline BlockSink *block_sink_of(std::streambuf *buffer) {
+  if (!buffer)
+    return nullptr;
+  thread_local const std::type_info *known = nullptr;
+  thread_local bool known_is_sink = false;
+  const std::type_info *type = &typeid(*buffer);
+  if (type != known) {
+    known = type;
+    known_is_sink = dynamic_cast<BlockSink *>(buffer) != nullptr;
+  }
+  return known_is_sink ? static_cast<BlockSink *>(buffer) : nullptr;
+}

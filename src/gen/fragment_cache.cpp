@@ -1,5 +1,8 @@
 #include "gen/fragment_cache.h"
 
+#include "gen/block_sink.h"
+#include "gen/template_output.h"
+
 #include <cstring>
 #include <ostream>
 #include <sstream>
@@ -100,7 +103,47 @@ void FragmentCache::render(std::initializer_list<Var> vars, std::initializer_lis
     out.setstate(std::ios_base::badbit);
     return;
   }
-  // The pieces are gathered and handed on together: one call of the
+  // Which values are written as they stand: those at no indentation and
+  // those on one line. Each is looked at once, however often it is used.
+  const Var *values = vars.begin();
+  bool as_is[26];
+  std::size_t total = 0;
+  bool plain = true;
+  for (std::size_t i = 0; i < vars.size(); ++i)
+    as_is[i] = false;
+  bool seen[26] = {};
+  for (const Piece &piece : shape.pieces) {
+    total += piece.size;
+    if (piece.var < 0)
+      continue;
+    const std::string &value = *values[piece.var].value;
+    if (!seen[piece.var]) {
+      seen[piece.var] = true;
+      as_is[piece.var] = !template_has_line_feed(value.data(), value.size());
+    }
+    if (piece.indent != 0 && !as_is[piece.var])
+      plain = false;
+    total += value.size();
+  }
+  const char *text = shape.text.data();
+  // The fragment written straight into the room of a buffer that has one
+  // for all of it.
+  BlockSink *sink = plain ? block_sink_of(buffer) : nullptr;
+  if (sink && sink->make_room(total)) {
+    char *at = sink->room();
+    for (const Piece &piece : shape.pieces) {
+      std::memcpy(at, text + piece.offset, piece.size);
+      at += piece.size;
+      if (piece.var < 0)
+        continue;
+      const std::string &value = *values[piece.var].value;
+      std::memcpy(at, value.data(), value.size());
+      at += value.size();
+    }
+    sink->advance(total);
+    return;
+  }
+  // Else the pieces are gathered and handed on together: one call of the
   // stream's buffer per fragment, not one per piece.
   char stage[4096];
   std::size_t used = 0;
@@ -123,13 +166,12 @@ void FragmentCache::render(std::initializer_list<Var> vars, std::initializer_lis
     std::memcpy(stage + used, data, size);
     used += size;
   };
-  const char *text = shape.text.data();
   for (const Piece &piece : shape.pieces) {
     add(text + piece.offset, piece.size);
     if (piece.var < 0)
       continue;
-    const std::string &value = *(vars.begin() + piece.var)->value;
-    if (piece.indent == 0 || !std::memchr(value.data(), '\n', value.size())) {
+    const std::string &value = *values[piece.var].value;
+    if (piece.indent == 0 || as_is[piece.var]) {
       add(value.data(), value.size());
     } else {
       flush();
