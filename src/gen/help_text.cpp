@@ -2,6 +2,7 @@
 // Everything here is C string contents: a line break is backslash-n.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -177,24 +178,33 @@ void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::st
 
 // The help lists of one run. An option's line does not depend on the list
 // it is in: a list computed after another that shows the same option takes
-// the line from it. The rows' texts are kept one after the other in `texts`.
+// the line from it. The rows' texts are kept one after the other in blocks
+// of about CHUNK bytes, a row within one block: the store grows by a block
+// at a time, and never copies what it holds.
 struct CmdlineParserCreator::HelpLists {
+  static constexpr std::size_t CHUNK = 1 << 20;
   struct Row {
-    std::string::size_type offset;
-    std::string::size_type size;
+    std::uint32_t chunk;
+    std::uint32_t offset;
+    std::uint32_t size;
     const quorrel_option *option;  // an option line's option, else null
   };
-  std::string texts;
+  std::vector<std::string> texts;  // the last one is written to
   std::optional<std::vector<Row>> lists[4];  // by hidden * 2 + details
   std::string::size_type desc_column = 0;
   bool desc_column_known = false;
   std::string description;  // an option's annotated description, reused
 
+  HelpLists() { next_chunk(); }
+  void next_chunk() {
+    texts.emplace_back();
+    texts.back().reserve(CHUNK + CHUNK / 8);
+  }
   std::vector<std::string_view> views(const std::vector<Row> &rows) const {
     std::vector<std::string_view> out;
     out.reserve(rows.size());
     for (const Row &row : rows)
-      out.emplace_back(texts.data() + row.offset, row.size);
+      out.emplace_back(texts[row.chunk].data() + row.offset, row.size);
     return out;
   }
 };
@@ -260,34 +270,41 @@ void CmdlineParserCreator::build_help_list(HelpLists &store, int variant) {
       reuse = &*store.lists[other];
   std::size_t reused = 0;  // where the next option is looked for in `reuse`
 
-  std::string &texts = store.texts;
   std::vector<HelpLists::Row> rows;
-  std::string::size_type start = texts.size();
+  rows.reserve(quorrel_options.size() + quorrel_options.size() / 8 + 16);
+  std::string *texts = &store.texts.back();
+  std::string::size_type start = texts->size();
   auto add = [&](const quorrel_option *option) {
-    rows.push_back(HelpLists::Row{start, texts.size() - start, option});
-    start = texts.size();
+    rows.push_back(HelpLists::Row{static_cast<std::uint32_t>(store.texts.size() - 1),
+                                  static_cast<std::uint32_t>(start),
+                                  static_cast<std::uint32_t>(texts->size() - start), option});
+    if (texts->size() >= HelpLists::CHUNK) {
+      store.next_chunk();
+      texts = &store.texts.back();
+    }
+    start = texts->size();
   };
-  for (const HelpItem &item : help_items(shows_hidden, include_details, false)) {
+  visit_help_items(shows_hidden, include_details, false, [&](const HelpItem &item) {
     switch (item.kind) {
       case HelpItem::Kind::section:
-        wrap_cstr(texts, 0, 0, (item.after_option ? "\\n" : "") + item.text() + ":");
+        wrap_cstr(*texts, 0, 0, (item.after_option ? "\\n" : "") + item.text() + ":");
         add(nullptr);
         if (item.desc()) {
-          texts += "  ";
-          wrap_cstr(texts, 2, 0, *item.desc());
+          *texts += "  ";
+          wrap_cstr(*texts, 2, 0, *item.desc());
           add(nullptr);
         }
         break;
       case HelpItem::Kind::group:
-        append_heading(texts, " Group: ", item.text(), item.desc());
+        append_heading(*texts, " Group: ", item.text(), item.desc());
         add(nullptr);
         break;
       case HelpItem::Kind::mode:
-        append_heading(texts, " Mode: ", item.text(), item.desc());
+        append_heading(*texts, " Mode: ", item.text(), item.desc());
         add(nullptr);
         break;
       case HelpItem::Kind::text:
-        wrap_cstr(texts, 0, 0, item.text());
+        wrap_cstr(*texts, 0, 0, item.text());
         add(nullptr);
         break;
       case HelpItem::Kind::option: {
@@ -299,27 +316,27 @@ void CmdlineParserCreator::build_help_list(HelpLists &store, int variant) {
             break;
           }
         }
-        append_option_column(texts, *item.option);
-        const std::string::size_type width = texts.size() - start;
+        append_option_column(*texts, *item.option);
+        const std::string::size_type width = texts->size() - start;
         if (width < MAX_DESC_COLUMN && width < desc_column) {
-          texts.append(desc_column - width, ' ');
+          texts->append(desc_column - width, ' ');
         } else {
-          texts += "\\n";
-          texts.append(MAX_DESC_COLUMN, ' ');
+          *texts += "\\n";
+          texts->append(MAX_DESC_COLUMN, ' ');
         }
         store.description.clear();
         append_help_description(store.description, *item.option);
-        wrap_cstr(texts, static_cast<unsigned>(desc_column), 2, store.description);
+        wrap_cstr(*texts, static_cast<unsigned>(desc_column), 2, store.description);
         add(item.option);
         break;
       }
       case HelpItem::Kind::details:
-        texts += "  ";
-        wrap_cstr(texts, 2, 0, item.text());
+        *texts += "  ";
+        wrap_cstr(*texts, 2, 0, item.text());
         add(nullptr);
         break;
     }
-  }
+  });
   store.lists[variant] = std::move(rows);
 }
 
