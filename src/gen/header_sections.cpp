@@ -68,18 +68,7 @@ void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned in
   LineText out(stream, indent);
   // Each value is looked at once for a line feed, not at every use; the
   // names and types hold none.
-  struct FieldOut {
-    LineText &lines;
-    bool plain;
-    void text(const char *data, std::size_t size) { lines.text(data, size); }
-    void line_feed() { lines.line_feed(); }
-    void value(std::string_view text, unsigned column, bool starts_line) {
-      if (plain)
-        lines << text;
-      else
-        lines.value(text, column, starts_line);
-    }
-  } field_out{out, false};
+  PlainValues field_out{out, false};
   static const std::string empty;
   std::string desc_scratch, default_scratch;
   for (const auto &opt : quorrel_options) {

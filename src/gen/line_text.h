@@ -115,3 +115,20 @@ class LineText {
   char *pos;
   char *limit;
 };
+
+// A LineText for the fragments of a section whose values are known to hold
+// no line feed while `plain` is set (names, escaped texts, numbers): they
+// are written as they stand, without a search for a line feed at each use.
+struct PlainValues {
+  LineText &lines;
+  bool plain = true;
+
+  [[gnu::always_inline]] void text(const char *data, std::size_t size) { lines.text(data, size); }
+  [[gnu::always_inline]] void line_feed() { lines.line_feed(); }
+  [[gnu::always_inline]] void value(std::string_view text, unsigned column, bool starts_line) {
+    if (plain)
+      lines << text;
+    else
+      lines.value(text, column, starts_line);
+  }
+};
