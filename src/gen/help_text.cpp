@@ -135,19 +135,7 @@ std::string_view number_text(char (&digits)[NUMBER_WIDTH], std::size_t number) {
 // which values known to hold no line feed (the array names, the row
 // numbers, a row's text as one literal) go as they stand, without the
 // search for a line feed that a value otherwise gets.
-struct RowsOut {
-  LineText &lines;
-  bool plain = false;  // no value of the row holds a line feed
-
-  void text(const char *data, std::size_t size) { lines.text(data, size); }
-  void line_feed() { lines.line_feed(); }
-  void value(std::string_view text, unsigned column, bool starts_line) {
-    if (plain)
-      lines << text;
-    else
-      lines.value(text, column, starts_line);
-  }
-};
+using RowsOut = PlainValues;
 
 bool has_line_feed(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 
@@ -155,7 +143,7 @@ bool has_line_feed(std::string_view text) { return text.find('\n') != std::strin
 // expression, followed by a comma.
 void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::string_view> &lines) {
   LineText text(stream, indent);
-  RowsOut out{text};
+  RowsOut out{text, false};
   print_help_string_fragment row;
   std::string expression;  // the row's text as C, reused
   for (const std::string_view line : lines) {
@@ -386,7 +374,7 @@ std::size_t write_rows_from_lists(std::ostream &stream, unsigned indent,
     return at == found->second.end() ? full.size() : *at;
   };
   LineText lines(stream, indent);
-  RowsOut out{lines};
+  RowsOut out{lines, false};
   const bool names_plain = !has_line_feed(target) && !has_line_feed(source);
   print_help_string_fragment row;
   row.shared = true;
