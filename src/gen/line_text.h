@@ -14,6 +14,7 @@
 #include <memory>
 #include <string_view>
 
+#include "gen/short_copy.h"
 #include "gen/template_output.h"
 
 class BlockSink;
@@ -95,7 +96,7 @@ class LineText {
       put_large(data, size);
       return;
     }
-    std::memcpy(pos, data, size);
+    copy_short(pos, data, size);
     pos += size;
   }
   void put_blanks(std::size_t count);
