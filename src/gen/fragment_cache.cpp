@@ -1,6 +1,7 @@
 #include "gen/fragment_cache.h"
 
 #include "gen/block_sink.h"
+#include "gen/short_copy.h"
 #include "gen/template_output.h"
 
 #include <cstring>
@@ -52,7 +53,7 @@ const FragmentCache::Shape &FragmentCache::shape_for(std::initializer_list<Var> 
     bindings.flag(flag.name, flag.value);
   tpl.render(bindings, rendered, indent);
 
-  Shape shape{key, indent, true, std::string(), {}};
+  Shape shape{key, indent, true, std::string(), {}, {}, 0};
   const std::string all = rendered.str();
   std::size_t from = 0;
   while (shape.cut) {
@@ -75,6 +76,9 @@ const FragmentCache::Shape &FragmentCache::shape_for(std::initializer_list<Var> 
     }
     piece.var = var;
     piece.indent = static_cast<unsigned>(end - (at + 3));
+    ++shape.uses[var];
+    if (piece.indent != 0)
+      shape.indented |= 1u << var;
     shape.pieces.push_back(piece);
     from = end + 1;
   }
@@ -103,27 +107,17 @@ void FragmentCache::render(std::initializer_list<Var> vars, std::initializer_lis
     out.setstate(std::ios_base::badbit);
     return;
   }
-  // Which values are written as they stand: those at no indentation and
-  // those on one line. Each is looked at once, however often it is used.
+  // The fragment's size, and whether every value is written as it stands:
+  // each is looked at once, however often it is used, and only when it is
+  // written indented somewhere (a line feed in it is then followed by blanks).
   const Var *values = vars.begin();
-  bool as_is[26];
-  std::size_t total = 0;
+  std::size_t total = shape.text.size();
   bool plain = true;
-  for (std::size_t i = 0; i < vars.size(); ++i)
-    as_is[i] = false;
-  bool seen[26] = {};
-  for (const Piece &piece : shape.pieces) {
-    total += piece.size;
-    if (piece.var < 0)
-      continue;
-    const std::string &value = *values[piece.var].value;
-    if (!seen[piece.var]) {
-      seen[piece.var] = true;
-      as_is[piece.var] = !template_has_line_feed(value.data(), value.size());
-    }
-    if (piece.indent != 0 && !as_is[piece.var])
+  for (std::size_t i = 0; i < vars.size(); ++i) {
+    const std::string &value = *values[i].value;
+    total += shape.uses[i] * value.size();
+    if (plain && (shape.indented >> i & 1) && template_has_line_feed(value.data(), value.size()))
       plain = false;
-    total += value.size();
   }
   const char *text = shape.text.data();
   // The fragment written straight into the room of a buffer that has one
@@ -132,12 +126,12 @@ void FragmentCache::render(std::initializer_list<Var> vars, std::initializer_lis
   if (sink && sink->make_room(total)) {
     char *at = sink->room();
     for (const Piece &piece : shape.pieces) {
-      std::memcpy(at, text + piece.offset, piece.size);
+      copy_short(at, text + piece.offset, piece.size);
       at += piece.size;
       if (piece.var < 0)
         continue;
       const std::string &value = *values[piece.var].value;
-      std::memcpy(at, value.data(), value.size());
+      copy_short(at, value.data(), value.size());
       at += value.size();
     }
     sink->advance(total);
@@ -171,7 +165,7 @@ void FragmentCache::render(std::initializer_list<Var> vars, std::initializer_lis
     if (piece.var < 0)
       continue;
     const std::string &value = *values[piece.var].value;
-    if (piece.indent == 0 || as_is[piece.var]) {
+    if (piece.indent == 0 || !template_has_line_feed(value.data(), value.size())) {
       add(value.data(), value.size());
     } else {
       flush();

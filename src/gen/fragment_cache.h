@@ -48,6 +48,8 @@ class FragmentCache {
     bool cut;  // false: the markers could not be found; render each time
     std::string text;
     std::vector<Piece> pieces;
+    unsigned uses[26];      // how many pieces each value follows
+    unsigned indented = 0;  // bit i: value i is written indented somewhere
   };
 
   const Shape &shape_for(std::initializer_list<Var> vars, std::initializer_list<Flag> flags,
