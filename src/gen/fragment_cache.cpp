@@ -19,6 +19,27 @@ std::string marker(std::size_t i) {
   return std::string{MARK, static_cast<char>('A' + i), '\n', MARK_END};
 }
 
+// Makes every line of blanks between two line feeds of `text` empty. The
+// lines around a marker hold the marker; the first and last lines, which
+// other text may continue, stay as they are.
+void empty_blank_lines(std::string &text) {
+  std::string::size_type to = 0, from = 0;
+  const std::string::size_type size = text.size();
+  while (from < size) {
+    const char c = text[from];
+    text[to++] = c;
+    ++from;
+    if (c != '\n')
+      continue;
+    std::string::size_type end = from;
+    while (end < size && (text[end] == ' ' || text[end] == '\t'))
+      ++end;
+    if (end > from && end < size && text[end] == '\n')
+      from = end;
+  }
+  text.resize(to);
+}
+
 }  // namespace
 
 void FragmentCache::render_plain(std::initializer_list<Var> vars, std::initializer_list<Flag> flags,
@@ -33,11 +54,13 @@ void FragmentCache::render_plain(std::initializer_list<Var> vars, std::initializ
 
 const FragmentCache::Shape &FragmentCache::shape_for(std::initializer_list<Var> vars,
                                                      std::initializer_list<Flag> flags,
-                                                     unsigned long long key, unsigned indent) {
-  if (last < shapes.size() && shapes[last].flags == key && shapes[last].indent == indent)
+                                                     unsigned long long key, unsigned indent,
+                                                     bool emptied) {
+  if (last < shapes.size() && shapes[last].flags == key && shapes[last].indent == indent &&
+      shapes[last].emptied == emptied)
     return shapes[last];
   for (std::size_t i = 0; i < shapes.size(); ++i)
-    if (shapes[i].flags == key && shapes[i].indent == indent) {
+    if (shapes[i].flags == key && shapes[i].indent == indent && shapes[i].emptied == emptied) {
       last = i;
       return shapes[i];
     }
@@ -53,8 +76,10 @@ const FragmentCache::Shape &FragmentCache::shape_for(std::initializer_list<Var> 
     bindings.flag(flag.name, flag.value);
   tpl.render(bindings, rendered, indent);
 
-  Shape shape{key, indent, true, std::string(), {}, {}, 0};
-  const std::string all = rendered.str();
+  Shape shape{key, indent, emptied, true, std::string(), {}, {}, 0};
+  std::string all = rendered.str();
+  if (emptied)
+    empty_blank_lines(all);
   std::size_t from = 0;
   while (shape.cut) {
     const std::size_t at = all.find(MARK, from);
@@ -97,12 +122,14 @@ void FragmentCache::render(std::initializer_list<Var> vars, std::initializer_lis
   unsigned bit = 0;
   for (const Flag &flag : flags)
     key |= static_cast<unsigned long long>(flag.value) << bit++;
-  const Shape &shape = shape_for(vars, flags, key, indent);
+  std::streambuf *buffer = out.rdbuf();
+  BlockSink *block = block_sink_of(buffer);
+  const Shape &shape =
+      shape_for(vars, flags, key, indent, block && block->empties_blank_lines());
   if (!shape.cut) {
     render_plain(vars, flags, out, indent);
     return;
   }
-  std::streambuf *buffer = out.rdbuf();
   if (!buffer) {
     out.setstate(std::ios_base::badbit);
     return;
@@ -122,7 +149,7 @@ void FragmentCache::render(std::initializer_list<Var> vars, std::initializer_lis
   const char *text = shape.text.data();
   // The fragment written straight into the room of a buffer that has one
   // for all of it.
-  BlockSink *sink = plain ? block_sink_of(buffer) : nullptr;
+  BlockSink *sink = plain ? block : nullptr;
   if (sink && sink->make_room(total)) {
     char *at = sink->room();
     for (const Piece &piece : shape.pieces) {
