@@ -150,7 +150,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   struct HelpLists;
   std::shared_ptr<HelpLists> help_lists;
   // The rows of a list, computed when first asked for; they stay valid until
-  // another list is computed.
+  // the lists are released (computing another list leaves them in place).
   std::vector<std::string_view> help_rows(bool include_hidden, bool include_details);
   // The assignments that make a shorter help array point at the rows of the
   // one with hidden options and details.

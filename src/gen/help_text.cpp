@@ -444,12 +444,11 @@ void CmdlineParserCreator::write_help_assignments(std::ostream &stream, unsigned
                                                   bool short_hidden, bool short_details,
                                                   const std::string &target,
                                                   const std::string &source) {
-  // Computing a list adds to the texts the rows of both lists look into.
-  help_rows(true, true);
-  help_rows(short_hidden, short_details);
-  help_array_size = std::to_string(write_rows_from_lists(
-      stream, indent, help_rows(true, true), help_rows(short_hidden, short_details), target,
-      source));
+  // The long list first: the short one takes its option lines from it.
+  const std::vector<std::string_view> full = help_rows(true, true);
+  const std::vector<std::string_view> short_list = help_rows(short_hidden, short_details);
+  help_array_size =
+      std::to_string(write_rows_from_lists(stream, indent, full, short_list, target, source));
 }
 
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,
