@@ -359,8 +359,10 @@ std::size_t write_rows_from_lists(std::ostream &stream, unsigned indent,
   std::unordered_map<std::string_view, std::vector<std::size_t>> positions;
   bool indexed = false;
   auto first_equal = [&](std::string_view row, std::size_t from) -> std::size_t {
+    // A row the short list took over from the long one is the same text:
+    // known equal without reading it.
     for (std::size_t j = from; j < full.size() && j < from + NEARBY; ++j)
-      if (full[j] == row)
+      if (full[j].size() == row.size() && (full[j].data() == row.data() || full[j] == row))
         return j;
     if (!indexed) {
       for (std::size_t j = 0; j < full.size(); ++j)
