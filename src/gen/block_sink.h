@@ -5,6 +5,7 @@
 
 #include <cstddef>
 #include <streambuf>
+#include <typeinfo>
 
 class BlockSink : public std::streambuf {
  public:
@@ -21,4 +22,27 @@ class BlockSink : public std::streambuf {
       return true;
     return pubsync() == 0 && static_cast<std::size_t>(epptr() - pptr()) >= size;
   }
+  // Whether the buffer places a line of blanks as an empty line: a writer
+  // may then write the empty line itself, which the buffer places where
+  // it was written instead of moving the text after it down.
+  bool empties_blank_lines() const { return blank_lines_emptied; }
+
+ protected:
+  bool blank_lines_emptied = false;
 };
+
+// The stream buffer as a BlockSink, or null. Writers ask for each fragment
+// or section; the answer for the buffer's type is kept, as a dynamic_cast
+// looks through the type's bases every time.
+inline BlockSink *block_sink_of(std::streambuf *buffer) {
+  if (!buffer)
+    return nullptr;
+  thread_local const std::type_info *known = nullptr;
+  thread_local bool known_is_sink = false;
+  const std::type_info *type = &typeid(*buffer);
+  if (type != known) {
+    known = type;
+    known_is_sink = dynamic_cast<BlockSink *>(buffer) != nullptr;
+  }
+  return known_is_sink ? static_cast<BlockSink *>(buffer) : nullptr;
+}

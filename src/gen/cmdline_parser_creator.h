@@ -18,6 +18,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "gen/c_source_gen_class.h"
@@ -64,6 +65,17 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // headings carry no member lists.
   std::vector<HelpItem> help_items(bool show_hidden, bool include_details,
                                    bool with_members = true) const;
+  // The same items handed to `visit` one by one, none of them kept.
+  template <typename Visit>
+  void visit_help_items(bool show_hidden, bool include_details, bool with_members,
+                        Visit &&visit) const {
+    each_help_item(show_hidden, include_details, with_members, &visit,
+                   [](void *context, const HelpItem &item) {
+                     (*static_cast<std::remove_reference_t<Visit> *>(context))(item);
+                   });
+  }
+  void each_help_item(bool show_hidden, bool include_details, bool with_members, void *context,
+                      void (*visit)(void *, const HelpItem &)) const;
   // Whether the help asked for with these switches shows hidden options:
   // never when they are strictly hidden.
   bool help_shows_hidden(bool include_hidden, bool include_details) const;
@@ -138,7 +150,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   struct HelpLists;
   std::shared_ptr<HelpLists> help_lists;
   // The rows of a list, computed when first asked for; they stay valid until
-  // another list is computed.
+  // the lists are released (computing another list leaves them in place).
   std::vector<std::string_view> help_rows(bool include_hidden, bool include_details);
   // The assignments that make a shorter help array point at the rows of the
   // one with hidden options and details.

@@ -45,13 +45,17 @@ class FragmentCache {
   struct Shape {
     unsigned long long flags;
     unsigned indent;
+    bool emptied;
     bool cut;  // false: the markers could not be found; render each time
     std::string text;
     std::vector<Piece> pieces;
+    unsigned uses[26];      // how many pieces each value follows
+    unsigned indented = 0;  // bit i: value i is written indented somewhere
   };
 
+  // `emptied`: lines of blanks within the fixed text are written empty.
   const Shape &shape_for(std::initializer_list<Var> vars, std::initializer_list<Flag> flags,
-                         unsigned long long key, unsigned indent);
+                         unsigned long long key, unsigned indent, bool emptied);
   void render_plain(std::initializer_list<Var> vars, std::initializer_list<Flag> flags,
                     std::ostream &out, unsigned indent) const;
 

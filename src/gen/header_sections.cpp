@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gen/case_facts.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
@@ -65,12 +66,18 @@ void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned in
     return types;
   }();
   LineText out(stream, indent);
+  // Each value is looked at once for a line feed, not at every use; the
+  // names and types hold none.
+  PlainValues field_out{out, false};
+  static const std::string empty;
+  std::string desc_scratch, default_scratch;
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
-    const std::string desc = c_comment_safe(opt->description.value_or(""));
+    const std::string &desc = comment_safe(opt->description ? *opt->description : empty, desc_scratch);
     const bool has_default = opt->has_default && opt->default_value;
-    const std::string default_value = has_default ? c_comment_safe(*opt->default_value) : "";
+    const std::string &default_value =
+        has_default ? comment_safe(*opt->default_value, default_scratch) : empty;
     const char *type = arg_types[opt->arg_type] ? arg_types[opt->arg_type] : "";
     option_arg_fragment field;
     field.var_name = var_of(*opt);
@@ -86,7 +93,10 @@ void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned in
     field.multiple = opt->multiple;
     field.has_default = has_default;
     field.flag_default_on = field.is_flag && opt->flag_state != 0;
-    field.write(out);
+    field_out.plain = !template_has_line_feed(desc.data(), desc.size()) &&
+                      !template_has_line_feed(default_value.data(), default_value.size()) &&
+                      !template_has_line_feed(field.var_name.data(), field.var_name.size());
+    field.write(field_out);
   }
   out.finish();
 }

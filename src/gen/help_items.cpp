@@ -47,11 +47,19 @@ bool CmdlineParserCreator::help_shows_hidden(bool include_hidden, bool include_d
 
 std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden, bool include_details,
                                                        bool with_members) const {
+  std::vector<HelpItem> items;
+  visit_help_items(show_hidden, include_details, with_members,
+                   [&items](const HelpItem &item) { items.push_back(item); });
+  return items;
+}
+
+void CmdlineParserCreator::each_help_item(bool show_hidden, bool include_details,
+                                          bool with_members, void *context,
+                                          void (*visit)(void *, const HelpItem &)) const {
   const std::map<std::string, Members> group_members =
       with_members ? members_by_name(show_hidden, true) : std::map<std::string, Members>();
   const std::map<std::string, Members> mode_members =
       with_members ? members_by_name(show_hidden, false) : std::map<std::string, Members>();
-  std::vector<HelpItem> items;
   const std::string *last_section = nullptr;
   const std::string *last_group = nullptr;
   const std::string *last_mode = nullptr;
@@ -60,33 +68,36 @@ std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden, bool in
   for (const auto &record : quorrel_options) {
     const quorrel_option &opt = *record;
     const bool visible = !opt.hidden || show_hidden;
-    auto add = [&](HelpItem::Kind kind, const std::string &text) -> HelpItem & {
-      items.push_back(HelpItem{kind, &opt, &text, &NO_DESC, false, false, nullptr});
-      return items.back();
+    auto item = [&](HelpItem::Kind kind, const std::string &text) {
+      return HelpItem{kind, &opt, &text, &NO_DESC, false, false, nullptr};
     };
+    auto add = [&](HelpItem::Kind kind, const std::string &text) { visit(context, item(kind, text)); };
 
     // A section is announced by a visible option, or by an option with text.
     if (opt.section && (!last_section || *last_section != *opt.section) &&
         (visible || opt.text_before || opt.text_after)) {
-      HelpItem &item = add(HelpItem::Kind::section, *opt.section);
-      item.desc_in = &opt.section_desc;
-      item.after_option = option_written;
+      HelpItem heading = item(HelpItem::Kind::section, *opt.section);
+      heading.desc_in = &opt.section_desc;
+      heading.after_option = option_written;
+      visit(context, heading);
       last_section = &*opt.section;
     }
     // Group and mode headings come with their first option, visible or not.
     if (opt.group_name && (!last_group || *last_group != *opt.group_name)) {
-      HelpItem &item = add(HelpItem::Kind::group, *opt.group_name);
-      item.desc_in = &opt.group_desc;
-      item.required_group = group_is_required(*opt.group_name);
+      HelpItem heading = item(HelpItem::Kind::group, *opt.group_name);
+      heading.desc_in = &opt.group_desc;
+      heading.required_group = group_is_required(*opt.group_name);
       if (with_members)
-        item.members = members_of(group_members, *opt.group_name);
+        heading.members = members_of(group_members, *opt.group_name);
+      visit(context, heading);
       last_group = &*opt.group_name;
     }
     if (opt.mode_name && (!last_mode || *last_mode != *opt.mode_name)) {
-      HelpItem &item = add(HelpItem::Kind::mode, *opt.mode_name);
-      item.desc_in = &opt.mode_desc;
+      HelpItem heading = item(HelpItem::Kind::mode, *opt.mode_name);
+      heading.desc_in = &opt.mode_desc;
       if (with_members)
-        item.members = members_of(mode_members, *opt.mode_name);
+        heading.members = members_of(mode_members, *opt.mode_name);
+      visit(context, heading);
       last_mode = &*opt.mode_name;
     }
     if (opt.text_before)
@@ -100,5 +111,4 @@ std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden, bool in
     if (opt.text_after)
       add(HelpItem::Kind::text, *opt.text_after);
   }
-  return items;
 }

@@ -2,6 +2,7 @@
 // Everything here is C string contents: a line break is backslash-n.
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -134,19 +135,7 @@ std::string_view number_text(char (&digits)[NUMBER_WIDTH], std::size_t number) {
 // which values known to hold no line feed (the array names, the row
 // numbers, a row's text as one literal) go as they stand, without the
 // search for a line feed that a value otherwise gets.
-struct RowsOut {
-  LineText &lines;
-  bool plain = false;  // no value of the row holds a line feed
-
-  void text(const char *data, std::size_t size) { lines.text(data, size); }
-  void line_feed() { lines.line_feed(); }
-  void value(std::string_view text, unsigned column, bool starts_line) {
-    if (plain)
-      lines << text;
-    else
-      lines.value(text, column, starts_line);
-  }
-};
+using RowsOut = PlainValues;
 
 bool has_line_feed(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 
@@ -154,7 +143,7 @@ bool has_line_feed(std::string_view text) { return text.find('\n') != std::strin
 // expression, followed by a comma.
 void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::string_view> &lines) {
   LineText text(stream, indent);
-  RowsOut out{text};
+  RowsOut out{text, false};
   print_help_string_fragment row;
   std::string expression;  // the row's text as C, reused
   for (const std::string_view line : lines) {
@@ -177,24 +166,33 @@ void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::st
 
 // The help lists of one run. An option's line does not depend on the list
 // it is in: a list computed after another that shows the same option takes
-// the line from it. The rows' texts are kept one after the other in `texts`.
+// the line from it. The rows' texts are kept one after the other in blocks
+// of about CHUNK bytes, a row within one block: the store grows by a block
+// at a time, and never copies what it holds.
 struct CmdlineParserCreator::HelpLists {
+  static constexpr std::size_t CHUNK = 1 << 20;
   struct Row {
-    std::string::size_type offset;
-    std::string::size_type size;
+    std::uint32_t chunk;
+    std::uint32_t offset;
+    std::uint32_t size;
     const quorrel_option *option;  // an option line's option, else null
   };
-  std::string texts;
+  std::vector<std::string> texts;  // the last one is written to
   std::optional<std::vector<Row>> lists[4];  // by hidden * 2 + details
   std::string::size_type desc_column = 0;
   bool desc_column_known = false;
   std::string description;  // an option's annotated description, reused
 
+  HelpLists() { next_chunk(); }
+  void next_chunk() {
+    texts.emplace_back();
+    texts.back().reserve(CHUNK + CHUNK / 8);
+  }
   std::vector<std::string_view> views(const std::vector<Row> &rows) const {
     std::vector<std::string_view> out;
     out.reserve(rows.size());
     for (const Row &row : rows)
-      out.emplace_back(texts.data() + row.offset, row.size);
+      out.emplace_back(texts[row.chunk].data() + row.offset, row.size);
     return out;
   }
 };
@@ -260,34 +258,41 @@ void CmdlineParserCreator::build_help_list(HelpLists &store, int variant) {
       reuse = &*store.lists[other];
   std::size_t reused = 0;  // where the next option is looked for in `reuse`
 
-  std::string &texts = store.texts;
   std::vector<HelpLists::Row> rows;
-  std::string::size_type start = texts.size();
+  rows.reserve(quorrel_options.size() + quorrel_options.size() / 8 + 16);
+  std::string *texts = &store.texts.back();
+  std::string::size_type start = texts->size();
   auto add = [&](const quorrel_option *option) {
-    rows.push_back(HelpLists::Row{start, texts.size() - start, option});
-    start = texts.size();
+    rows.push_back(HelpLists::Row{static_cast<std::uint32_t>(store.texts.size() - 1),
+                                  static_cast<std::uint32_t>(start),
+                                  static_cast<std::uint32_t>(texts->size() - start), option});
+    if (texts->size() >= HelpLists::CHUNK) {
+      store.next_chunk();
+      texts = &store.texts.back();
+    }
+    start = texts->size();
   };
-  for (const HelpItem &item : help_items(shows_hidden, include_details, false)) {
+  visit_help_items(shows_hidden, include_details, false, [&](const HelpItem &item) {
     switch (item.kind) {
       case HelpItem::Kind::section:
-        wrap_cstr(texts, 0, 0, (item.after_option ? "\\n" : "") + item.text() + ":");
+        wrap_cstr(*texts, 0, 0, (item.after_option ? "\\n" : "") + item.text() + ":");
         add(nullptr);
         if (item.desc()) {
-          texts += "  ";
-          wrap_cstr(texts, 2, 0, *item.desc());
+          *texts += "  ";
+          wrap_cstr(*texts, 2, 0, *item.desc());
           add(nullptr);
         }
         break;
       case HelpItem::Kind::group:
-        append_heading(texts, " Group: ", item.text(), item.desc());
+        append_heading(*texts, " Group: ", item.text(), item.desc());
         add(nullptr);
         break;
       case HelpItem::Kind::mode:
-        append_heading(texts, " Mode: ", item.text(), item.desc());
+        append_heading(*texts, " Mode: ", item.text(), item.desc());
         add(nullptr);
         break;
       case HelpItem::Kind::text:
-        wrap_cstr(texts, 0, 0, item.text());
+        wrap_cstr(*texts, 0, 0, item.text());
         add(nullptr);
         break;
       case HelpItem::Kind::option: {
@@ -299,27 +304,27 @@ void CmdlineParserCreator::build_help_list(HelpLists &store, int variant) {
             break;
           }
         }
-        append_option_column(texts, *item.option);
-        const std::string::size_type width = texts.size() - start;
+        append_option_column(*texts, *item.option);
+        const std::string::size_type width = texts->size() - start;
         if (width < MAX_DESC_COLUMN && width < desc_column) {
-          texts.append(desc_column - width, ' ');
+          texts->append(desc_column - width, ' ');
         } else {
-          texts += "\\n";
-          texts.append(MAX_DESC_COLUMN, ' ');
+          *texts += "\\n";
+          texts->append(MAX_DESC_COLUMN, ' ');
         }
         store.description.clear();
         append_help_description(store.description, *item.option);
-        wrap_cstr(texts, static_cast<unsigned>(desc_column), 2, store.description);
+        wrap_cstr(*texts, static_cast<unsigned>(desc_column), 2, store.description);
         add(item.option);
         break;
       }
       case HelpItem::Kind::details:
-        texts += "  ";
-        wrap_cstr(texts, 2, 0, item.text());
+        *texts += "  ";
+        wrap_cstr(*texts, 2, 0, item.text());
         add(nullptr);
         break;
     }
-  }
+  });
   store.lists[variant] = std::move(rows);
 }
 
@@ -354,8 +359,10 @@ std::size_t write_rows_from_lists(std::ostream &stream, unsigned indent,
   std::unordered_map<std::string_view, std::vector<std::size_t>> positions;
   bool indexed = false;
   auto first_equal = [&](std::string_view row, std::size_t from) -> std::size_t {
+    // A row the short list took over from the long one is the same text:
+    // known equal without reading it.
     for (std::size_t j = from; j < full.size() && j < from + NEARBY; ++j)
-      if (full[j] == row)
+      if (full[j].size() == row.size() && (full[j].data() == row.data() || full[j] == row))
         return j;
     if (!indexed) {
       for (std::size_t j = 0; j < full.size(); ++j)
@@ -369,7 +376,7 @@ std::size_t write_rows_from_lists(std::ostream &stream, unsigned indent,
     return at == found->second.end() ? full.size() : *at;
   };
   LineText lines(stream, indent);
-  RowsOut out{lines};
+  RowsOut out{lines, false};
   const bool names_plain = !has_line_feed(target) && !has_line_feed(source);
   print_help_string_fragment row;
   row.shared = true;
@@ -439,12 +446,11 @@ void CmdlineParserCreator::write_help_assignments(std::ostream &stream, unsigned
                                                   bool short_hidden, bool short_details,
                                                   const std::string &target,
                                                   const std::string &source) {
-  // Computing a list adds to the texts the rows of both lists look into.
-  help_rows(true, true);
-  help_rows(short_hidden, short_details);
-  help_array_size = std::to_string(write_rows_from_lists(
-      stream, indent, help_rows(true, true), help_rows(short_hidden, short_details), target,
-      source));
+  // The long list first: the short one takes its option lines from it.
+  const std::vector<std::string_view> full = help_rows(true, true);
+  const std::vector<std::string_view> short_list = help_rows(short_hidden, short_details);
+  help_array_size =
+      std::to_string(write_rows_from_lists(stream, indent, full, short_list, target, source));
 }
 
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,

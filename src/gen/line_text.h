@@ -3,7 +3,9 @@
 // writes what the template engine writes for the same template: the base
 // indentation after every line feed of the fixed text, written lazily with
 // the next text so that a section can end at its last line feed; a value
-// indented as the engine indents it.
+// indented as the engine indents it. When the stream's buffer can be filled
+// in place (BlockSink), the lines are written straight into its room, not
+// gathered in a buffer of their own and copied over.
 #pragma once
 
 #include <cstddef>
@@ -12,7 +14,10 @@
 #include <memory>
 #include <string_view>
 
+#include "gen/short_copy.h"
 #include "gen/template_output.h"
+
+class BlockSink;
 
 class LineText {
  public:
@@ -91,18 +96,40 @@ class LineText {
       put_large(data, size);
       return;
     }
-    std::memcpy(pos, data, size);
+    copy_short(pos, data, size);
     pos += size;
   }
   void put_blanks(std::size_t count);
   void put_large(const char *data, std::size_t size);
+  // Hands over what is written; then there is room for at least one byte.
   void flush();
+  void hand_over();
+  void use_storage();
 
   std::ostream &out;
   unsigned indent;
   bool indent_due = false;
   std::size_t capacity;
+  BlockSink *sink;  // the stream's buffer, written in place; null: `storage`
   std::unique_ptr<char[]> storage;
+  char *start;  // the text not yet handed over, up to `pos`
   char *pos;
   char *limit;
+};
+
+// A LineText for the fragments of a section whose values are known to hold
+// no line feed while `plain` is set (names, escaped texts, numbers): they
+// are written as they stand, without a search for a line feed at each use.
+struct PlainValues {
+  LineText &lines;
+  bool plain = true;
+
+  [[gnu::always_inline]] void text(const char *data, std::size_t size) { lines.text(data, size); }
+  [[gnu::always_inline]] void line_feed() { lines.line_feed(); }
+  [[gnu::always_inline]] void value(std::string_view text, unsigned column, bool starts_line) {
+    if (plain)
+      lines << text;
+    else
+      lines.value(text, column, starts_line);
+  }
 };

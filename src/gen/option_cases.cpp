@@ -13,6 +13,7 @@
 #include "gen/fragment_cache.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
+#include "gen/line_text.h"
 #include "gen/option_case_fragments.h"
 #include "gen/safe_text.h"
 #include "gen/template_engine.h"
@@ -214,29 +215,22 @@ void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) 
 void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned indent) {
   static const std::string empty;
   const std::string blanks(indent, ' ');
-  std::string rows, scratch;
+  std::string scratch;
+  // Written in place where the stream allows it (LineText at no indentation
+  // writes the text as it stands).
+  LineText rows(stream, 0);
   for (const auto &opt : quorrel_options) {
-    rows += blanks;
-    rows += "{ \"";
+    rows << blanks << "{ \"";
     // Escaped, the name holds no line feed.
-    rows += literal_safe(opt->long_name ? *opt->long_name : empty, scratch);
-    rows += "\",\t";
-    rows += !takes_argument(*opt) ? '0' : opt->arg_optional ? '2' : '1';
-    rows += ", NULL, ";
-    if (opt->short_name) {
-      rows += '\'';
-      rows += opt->short_name;
-      rows += '\'';
-    } else {
-      rows += '0';
-    }
-    rows += " },\n";
-    if (rows.size() >= 4096) {
-      put_text(stream, rows);
-      rows.clear();
-    }
+    rows << literal_safe(opt->long_name ? *opt->long_name : empty, scratch);
+    rows << "\",\t" << (!takes_argument(*opt) ? '0' : opt->arg_optional ? '2' : '1') << ", NULL, ";
+    if (opt->short_name)
+      rows << '\'' << opt->short_name << '\'';
+    else
+      rows << '0';
+    rows << " },\n";
   }
-  put_text(stream, rows);
+  rows.finish();
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() {

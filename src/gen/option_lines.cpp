@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "gen/case_facts.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/default_constant.h"
 #include "gen/option_facts.h"
@@ -100,6 +101,7 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned in
 void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned indent) {
   LineText out(stream, indent);
   out.blanks();
+  PlainValues plain_out{out};
   std::string value;  // the initial value, when it is computed
   clear_arg_fragment clear;
   for (const auto &opt : quorrel_options) {
@@ -145,7 +147,10 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned ind
         }
       }
     }
-    clear.write(out);
+    // Names, escaped texts and numbers: only the value could hold a line
+    // feed, and it is looked at once.
+    plain_out.plain = !template_has_line_feed(clear.value.data(), clear.value.size());
+    clear.write(plain_out);
   }
   out.finish_trimmed();
 }
@@ -198,6 +203,8 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
   LineText out(stream, indent);
   out.blanks();
   auto row = option_rows.begin();
+  // Names and numbers: no value holds a line feed.
+  PlainValues plain_out{out};
   init_args_info_fragment init;
   init.help_strings = array;
   for (const auto &record : quorrel_options) {
@@ -216,7 +223,7 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
       init.min = bound_constant(opt.multiple_min);
       init.max = bound_constant(opt.multiple_max);
     }
-    init.write(out);
+    init.write(plain_out);
   }
   out.finish_trimmed();
 }
@@ -283,12 +290,15 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
   out.blanks();
   // Reused from option to option.
   Suffixed given, original;
-  std::string values;
+  std::string values, name_scratch;
+  static const std::string empty;
+  // Names and an escaped name: no value holds a line feed.
+  PlainValues plain_out{out};
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
     const std::string &var = var_of(*opt);
-    const std::string long_name = c_string_safe(opt->long_name.value_or(""));
+    const std::string &long_name = literal_safe(opt->long_name ? *opt->long_name : empty, name_scratch);
     if (opt->accepted_values)
       values.assign(parser).append(1, '_').append(var).append("_values");
     if (opt->multiple) {
@@ -297,7 +307,7 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
       save.opt_name = long_name;
       save.values = opt->accepted_values ? std::string_view(values) : "0";
       save.has_arg = opt->arg_type != ARG_NO;
-      save.write(out);
+      save.write(plain_out);
     } else {
       file_save_fragment save;
       save.given_field = given.join(var, "_given");
@@ -306,7 +316,7 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
       save.has_arg = takes_argument(*opt);
       if (save.has_arg)
         save.arg = original.join(var, "_orig");
-      save.write(out);
+      save.write(plain_out);
     }
   }
   out.finish_trimmed();

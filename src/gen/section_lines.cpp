@@ -23,6 +23,7 @@ bool blank(const char *data, const char *end) {
 
 SectionLines::SectionLines(std::ostream &target, unsigned column, Spacing spacing)
     : target(&target), sink(target.rdbuf()), column(column), spacing(spacing), out(this) {
+  blank_lines_emptied = true;
   setp(buffer, buffer + sizeof buffer);
   if (!sink)
     target.setstate(std::ios_base::badbit);

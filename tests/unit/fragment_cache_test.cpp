@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gen/fragment_cache.h"
+#include "gen/section_lines.h"
 #include "gen/template_engine.h"
 #include "skels.h"
 
@@ -105,6 +106,40 @@ TEST(FragmentCache, OptionCaseWithMultiLineTexts) {
                   {"has_final_instructions", true}},
                  got, 8);
     EXPECT_EQ(got.str(), want.str());
+  }
+}
+
+// Into a section's placer, the cache writes lines of blanks of the fixed
+// text as empty lines; placed, the section is the engine's, byte for byte.
+TEST(FragmentCache, PlacedInASectionAsTheEngineWrites) {
+  const char *texts[] = {
+      "{\n\n  $(code)\n   \n\t\n  x = $(name);  \n\n}\n",
+      "  \n$if(a)\n\n$(code)\n  \n$endif\n$(name)\n   ",
+      "$(code)\n\n$(name)\n",
+  };
+  const Values values[] = {
+      {"first;\n\nsecond;", "x", true, false},
+      {"", "  ", false, true},
+      {"  \n", "\n", true, true},
+  };
+  for (const char *text : texts) {
+    FragmentCache cache("test", text);
+    CompiledTemplate tpl("test", text);
+    for (unsigned indent : {0u, 4u}) {
+      std::ostringstream want, got;
+      SectionLines by_engine(want, 2, Spacing::blank_before);
+      SectionLines by_cache(got, 2, Spacing::blank_before);
+      for (int round = 0; round < 3; ++round)
+        for (const Values &v : values) {
+          tpl.render(TemplateBindings().var("code", v.code).var("name", v.name).flag("a", v.a).flag("b", v.b),
+                     by_engine.stream(), indent);
+          cache.render({{"code", &v.code}, {"name", &v.name}}, {{"a", v.a}, {"b", v.b}},
+                       by_cache.stream(), indent);
+        }
+      by_engine.finish();
+      by_cache.finish();
+      EXPECT_EQ(got.str(), want.str()) << "template: " << text << "\nindent: " << indent;
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "gen/block_sink.h"
+#include "gen/line_text.h"
 #include "gen/section_lines.h"
 
 namespace {
@@ -165,6 +166,53 @@ TEST(SectionLines, WritingIntoTheOutputsBlockPlacesTheSame) {
     in_block.flush();
     EXPECT_TRUE(block.text() == plain.str()) << "in pieces of " << piece;
     EXPECT_TRUE(in_block.good());
+  }
+}
+
+TEST(SectionLines, LineTextFillingTheRoomInPlaceWritesTheSame) {
+  // Lines written through a LineText straight into a block's room, small
+  // and large pieces, values with line feeds, long runs of blanks: the same
+  // text as into a plain stream, also with text written around it.
+  auto write = [](std::ostream &out) {
+    LineText lines(out, 3);
+    lines.blanks();
+    const std::string large(70000, 'y');
+    for (int i = 0; i < 3000; ++i) {
+      lines << "x = " << std::to_string(i) << ';';
+      lines.line_feed();
+      if (i % 97 == 0) {
+        lines.value("first\nsecond\n", 6);
+        lines.line_feed();
+      }
+      if (i % 1000 == 0) {
+        lines << large;
+        lines.line_feed();
+      }
+    }
+    lines.finish_trimmed();
+    out << "/* after */\n";
+    lines << "again";
+    lines.finish();
+  };
+  std::ostringstream plain;
+  write(plain);
+  for (std::size_t size : {std::size_t(300), std::size_t(1) << 15}) {
+    BlockText block(size);
+    std::ostream in_block(&block);
+    write(in_block);
+    in_block.flush();
+    EXPECT_TRUE(block.text() == plain.str()) << "block of " << size;
+    std::ostringstream placed;
+    SectionLines lines(placed, 0, Spacing::tight);
+    write(lines.stream());
+    lines.finish();
+    BlockText section_block(size);
+    std::ostream section_out(&section_block);
+    SectionLines in_place(section_out, 0, Spacing::tight);
+    write(in_place.stream());
+    in_place.finish();
+    section_out.flush();
+    EXPECT_TRUE(section_block.text() == placed.str()) << "block of " << size;
   }
 }
 
