@@ -1,5 +1,6 @@
 #include "heap_setup.h"
 
+#include <climits>
 #include <cstdint>
 #include <cstdlib>
 
@@ -15,6 +16,10 @@ void prepare_heap_for_input(std::FILE *in) {
 #if defined(QUORREL_TUNED_HEAP)
   constexpr long LARGE_INPUT = 256L << 10;
   constexpr int HEAP_STEP = 64 << 20;
+  // Memory freed at the top of the heap stays until the run ends, soon
+  // after: giving it back would take a call, and its pages would fault
+  // again when it is used once more.
+  mallopt(M_TRIM_THRESHOLD, INT_MAX);
   struct stat info;
   if (fstat(fileno(in), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < LARGE_INPUT)
     return;

@@ -16,32 +16,37 @@ enum class Argument { none, optional, required };
 
 struct ToolOption {
   char short_name;
-  std::string long_name;
+  const char *long_name;  // in the help row, not terminated after the name
+  std::size_t long_length;
   Argument argument;
+
+  bool named(const std::string &name) const {
+    return name.size() == long_length && name.compare(0, name.size(), long_name, long_length) == 0;
+  }
+  bool abbreviated_by(const std::string &name) const {
+    return name.size() <= long_length && name.compare(0, name.size(), long_name, name.size()) == 0;
+  }
 };
 
 // The tool's options, read from its own detailed help, whose option rows
 // are "  -s, --long=ARG ...", "      --long[=ARG] ..." or without argument.
+// The names stay in the rows: nothing is copied.
 const std::vector<ToolOption> &tool_options() {
   static const std::vector<ToolOption> options = [] {
     std::vector<ToolOption> found;
     for (const char *const *row = quorrel_args_info_detailed_help; *row; ++row) {
-      const std::string text = *row;
-      ToolOption opt{0, "", Argument::none};
-      std::size_t at;
-      if (text.compare(0, 3, "  -") == 0 && text.size() > 7 && text.compare(4, 4, ", --") == 0) {
+      const char *const text = *row;
+      ToolOption opt{0, nullptr, 0, Argument::none};
+      if (std::strncmp(text, "  -", 3) == 0 && text[3] != '\0' && std::strncmp(text + 4, ", --", 4) == 0)
         opt.short_name = text[3];
-        at = 8;
-      } else if (text.compare(0, 8, "      --") == 0) {
-        at = 8;
-      } else {
+      else if (std::strncmp(text, "      --", 8) != 0)
         continue;
-      }
-      const std::size_t end = text.find_first_of("=[ \n", at);
-      opt.long_name = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
-      if (end != std::string::npos && text[end] == '=')
+      opt.long_name = text + 8;
+      opt.long_length = std::strcspn(opt.long_name, "=[ \n");
+      const char *const end = opt.long_name + opt.long_length;
+      if (*end == '=')
         opt.argument = Argument::required;
-      else if (end != std::string::npos && text.compare(end, 2, "[=") == 0)
+      else if (end[0] == '[' && end[1] == '=')
         opt.argument = Argument::optional;
       found.push_back(opt);
     }
@@ -62,9 +67,9 @@ bool takes_next_word(const std::string &word) {
     const ToolOption *match = nullptr;
     int prefix_matches = 0;
     for (const ToolOption &opt : tool_options()) {
-      if (opt.long_name == name)
+      if (opt.named(name))
         return opt.argument == Argument::required;
-      if (!name.empty() && opt.long_name.compare(0, name.size(), name) == 0) {
+      if (!name.empty() && opt.abbreviated_by(name)) {
         match = &opt;
         ++prefix_matches;
       }

@@ -7,44 +7,51 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <streambuf>
 
 #include "gen/block_sink.h"
 
 namespace {
 
+// The memory an output is collected in. The first block is small, so that
+// a short run takes it from the heap and maps nothing; once an output has
+// filled it, the buffer moves to a large block, which takes few write calls
+// for large outputs and serves every later output.
+using OutputBlock = OutputFiles::Block;
+constexpr std::size_t FIRST_BLOCK = 64 << 10;
+constexpr std::size_t LARGE_BLOCK = 1 << 20;
+
 // A stream buffer over a file descriptor that remembers the first failed write:
 // after it, the rest of the output is dropped and the stream goes bad.
 class CheckedFileBuf : public BlockSink {
  public:
-  // Output blocks of this size take few write calls for large outputs.
-  static constexpr std::size_t BLOCK = 1 << 20;
-
-  void attach(int fd, char *block) {
+  void attach(int fd, OutputBlock block) {
     fd_ = fd;
-    block_ = block;
-    setp(block_, block_ + BLOCK);
+    block_ = std::move(block);
+    setp(block_.data.get(), block_.data.get() + block_.size);
   }
-  // After the file is closed, writes fail and the block is let go.
-  void detach() {
+  // After the file is closed, writes fail; gives back the block.
+  OutputBlock detach() {
     fd_ = -1;
-    block_ = nullptr;
     if (error_ == 0)
       error_ = EBADF;
     setp(nullptr, nullptr);
+    outgrown_.data.reset();
+    return std::move(block_);
   }
   // Writes out what is buffered; 0 or the error number of the failure.
   int drain() {
     write_out(pbase(), static_cast<std::size_t>(pptr() - pbase()));
-    if (block_)
-      setp(block_, block_ + BLOCK);
+    if (block_.data)
+      setp(block_.data.get(), block_.data.get() + block_.size);
     return error_;
   }
   int error() const { return error_; }
 
  protected:
   int_type overflow(int_type c) override {
-    if (drain() != 0)
+    if (refill() != 0)
       return traits_type::eof();
     if (!traits_type::eq_int_type(c, traits_type::eof()))
       sputc(traits_type::to_char_type(c));
@@ -52,7 +59,7 @@ class CheckedFileBuf : public BlockSink {
   }
   std::streamsize xsputn(const char *data, std::streamsize n) override {
     if (n > epptr() - pptr()) {
-      if (drain() != 0)
+      if (refill() != 0)
         return 0;
       if (n >= epptr() - pptr()) {
         write_out(data, static_cast<std::size_t>(n));
@@ -63,9 +70,26 @@ class CheckedFileBuf : public BlockSink {
     pbump(static_cast<int>(n));
     return n;
   }
-  int sync() override { return drain() == 0 ? 0 : -1; }
+  int sync() override { return refill() == 0 ? 0 : -1; }
 
  private:
+  // Writes out what is buffered when the block has too little room, and
+  // moves from the first block to a large one (without one, it goes on in
+  // the first). The first block stays until the file is closed: a writer
+  // may still read what it left in its room.
+  int refill() {
+    if (drain() == 0 && block_.size < LARGE_BLOCK) {
+      char *const large = new (std::nothrow) char[LARGE_BLOCK];
+      if (large) {
+        outgrown_ = std::move(block_);
+        block_.data.reset(large);
+        block_.size = LARGE_BLOCK;
+        setp(large, large + block_.size);
+      }
+    }
+    return error_;
+  }
+
   void write_out(const char *data, std::size_t n) {
     if (error_ != 0)
       return;
@@ -87,7 +111,8 @@ class CheckedFileBuf : public BlockSink {
   }
 
   int fd_ = -1;
-  char *block_ = nullptr;
+  OutputBlock block_;
+  OutputBlock outgrown_;  // the first block, after the move to a large one
   int error_ = 0;
 };
 
@@ -105,8 +130,8 @@ std::string name_of(const std::string &path) {
 
 // A name beside PATH for a file of this run: ".NAME.PID-N.TAG".
 std::string sibling_name(const std::string &path, unsigned n, const char *tag) {
-  return directory_of(path) + "/." + name_of(path) + "." + std::to_string(getpid()) + "-" +
-         std::to_string(n) + "." + tag;
+  static const std::string pid = std::to_string(getpid());
+  return directory_of(path) + "/." + name_of(path) + "." + pid + "-" + std::to_string(n) + "." + tag;
 }
 
 void report_write_error(const std::string &target, int error) {
@@ -124,7 +149,7 @@ struct OutputFiles::Output {
   std::string fresh;      // the new file beside the place
   std::string aside;      // the earlier file's other name while it is replaced
   int fd = -1;
-  std::unique_ptr<char[]> block;  // the write buffer's memory
+  OutputBlock block;  // the write buffer's memory until the file is opened
   CheckedFileBuf buffer;
   std::ostream stream{&buffer};
 
@@ -164,9 +189,13 @@ struct OutputFiles::Output {
   int open_fresh() {
     for (unsigned n = 0; n < 100; ++n) {
       fresh = sibling_name(place, n, "new");
-      const int opened = ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+      const int opened =
+          ::open(fresh.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, existed ? mode : 0666);
       if (opened >= 0) {
-        if (existed)
+        // The earlier file's permission bits, also those the file creation
+        // mask took away; mostly the new file has them already.
+        struct stat st;
+        if (existed && (fstat(opened, &st) != 0 || (st.st_mode & 07777) != mode))
           (void)fchmod(opened, mode);
         return opened;
       }
@@ -183,8 +212,8 @@ struct OutputFiles::Output {
     fd = in_place ? ::open(place.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC) : open_fresh();
     if (fd < 0)
       return false;
-    // The buffer above collects the output in large blocks.
-    buffer.attach(fd, block.get());
+    // The buffer above collects the output in blocks.
+    buffer.attach(fd, std::move(block));
     return true;
   }
 
@@ -194,7 +223,7 @@ struct OutputFiles::Output {
     if (::close(fd) != 0 && error == 0)
       error = errno != 0 ? errno : EIO;
     fd = -1;
-    buffer.detach();
+    block = buffer.detach();
     if (error != 0) {
       report_write_error(target, error);
       return false;
@@ -222,8 +251,26 @@ struct OutputFiles::Output {
     return false;
   }
 
+  // Swaps the new file and the earlier one in one step, which no filesystem
+  // takes as a reason to write the new file out at once; the earlier file
+  // then has the new file's other name. False when the system cannot, and
+  // then nothing has changed.
+  bool exchange() {
+#if defined(__GLIBC__) && defined(RENAME_EXCHANGE)
+    if (renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) != 0)
+      return false;
+    aside.swap(fresh);
+    fresh.clear();
+    return true;
+#else
+    return false;
+#endif
+  }
+
   // Puts the new file in place; 0 or the error number.
   int put_in_place() {
+    if (existed && exchange())
+      return 0;
     if (existed)
       move_aside();
     if (rename(fresh.c_str(), place.c_str()) == 0) {
@@ -260,7 +307,12 @@ OutputFiles::~OutputFiles() = default;
 std::ostream *OutputFiles::begin(const std::string &path) {
   std::unique_ptr<Output> output(new Output);
   // The block of an output already closed serves again; it is not cleared.
-  output->block = spare_ ? std::move(spare_) : std::unique_ptr<char[]>(new char[CheckedFileBuf::BLOCK]);
+  if (spare_.data) {
+    output->block = std::move(spare_);
+  } else {
+    output->block.data.reset(new char[FIRST_BLOCK]);
+    output->block.size = FIRST_BLOCK;
+  }
   output->target = path;
   if (!output->open()) {
     std::fprintf(stderr, "Error creating %s\n", path.c_str());

@@ -3,6 +3,7 @@
 // is complete. Nothing else in the tool opens an output.
 #pragma once
 
+#include <cstddef>
 #include <cstdio>
 #include <memory>
 #include <ostream>
@@ -30,8 +31,13 @@ class OutputFiles {
   bool commit();
 
   struct Output;
+  // Memory for an output's write buffer.
+  struct Block {
+    std::unique_ptr<char[]> data;
+    std::size_t size = 0;
+  };
 
  private:
   std::vector<std::unique_ptr<Output>> outputs_;
-  std::unique_ptr<char[]> spare_;  // the write buffer of the output closed last
+  Block spare_;  // the write buffer of the output closed last
 };
