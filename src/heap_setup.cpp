@@ -20,6 +20,8 @@ void prepare_heap_for_input(std::FILE *in) {
   // after: giving it back would take a call, and its pages would fault
   // again when it is used once more.
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
+  // A short run grows the heap once more at most.
+  mallopt(M_TOP_PAD, 1 << 20);
   struct stat info;
   if (fstat(fileno(in), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < LARGE_INPUT)
     return;

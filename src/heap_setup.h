@@ -3,8 +3,9 @@
 
 #include <cstdio>
 
+// For every run: the heap keeps what is freed and grows in steps of 1 MiB.
 // For a large regular file on `in`: the heap grows in large steps and its
 // fresh part is backed by huge pages where the system offers them, so that
-// the many small blocks of the model cost few page faults. Does nothing for
-// small inputs, whose runs would only pay for clearing a huge page.
+// the many small blocks of the model cost few page faults; not for small
+// inputs, whose runs would only pay for clearing a huge page.
 void prepare_heap_for_input(std::FILE *in);

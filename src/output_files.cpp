@@ -231,10 +231,11 @@ struct OutputFiles::Output {
     return true;
   }
 
-  // Gives the earlier file a second name and takes away the first, so that
-  // the new file is renamed to a free name: renaming a file over another
-  // makes some filesystems write it out at once. False when the earlier
-  // file could not be moved aside; it is then replaced by the rename.
+  // Where the files cannot be exchanged: gives the earlier file a second
+  // name and takes away the first, so that the new file is renamed to a free
+  // name: renaming a file over another makes some filesystems write it out
+  // at once. False when the earlier file could not be moved aside; it is
+  // then replaced by the rename.
   bool move_aside() {
     for (unsigned n = 0; n < 100; ++n) {
       aside = sibling_name(place, n, "old");
@@ -251,14 +252,21 @@ struct OutputFiles::Output {
     return false;
   }
 
-  // Swaps the new file and the earlier one in one step, which no filesystem
-  // takes as a reason to write the new file out at once; the earlier file
-  // then has the new file's other name. False when the system cannot, and
-  // then nothing has changed.
+  // Swaps the new file and the earlier one in one step, which, unlike a
+  // rename over the earlier file, does not make filesystems such as ext4
+  // write the new file out at once; the earlier file then has the new
+  // file's other name. False when the system cannot, or when what it swapped
+  // is no longer a regular file (then it is swapped back): nothing has
+  // changed then.
   bool exchange() {
 #if defined(__GLIBC__) && defined(RENAME_EXCHANGE)
     if (renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) != 0)
       return false;
+    struct stat st;
+    if (lstat(fresh.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+      if (renameat2(AT_FDCWD, fresh.c_str(), AT_FDCWD, place.c_str(), RENAME_EXCHANGE) == 0)
+        return false;
+    }
     aside.swap(fresh);
     fresh.clear();
     return true;
