@@ -150,8 +150,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   struct HelpLists;
   std::shared_ptr<HelpLists> help_lists;
   // The rows of a list, computed when first asked for; they stay valid until
-  // the lists are released (computing another list leaves them in place).
+  // another list is computed (a long row may move the texts of its block).
   std::vector<std::string_view> help_rows(bool include_hidden, bool include_details);
+  // Computes the list when it is not yet; its index in the lists.
+  int computed_help_list(bool include_hidden, bool include_details);
   // The assignments that make a shorter help array point at the rows of the
   // one with hidden options and details.
   void write_help_assignments(std::ostream &stream, unsigned indent, bool short_hidden,

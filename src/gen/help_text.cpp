@@ -168,13 +168,14 @@ void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::st
 // it is in: a list computed after another that shows the same option takes
 // the line from it. The rows' texts are kept one after the other in blocks
 // of about CHUNK bytes, a row within one block: the store grows by a block
-// at a time, and never copies what it holds.
+// at a time, and copies what it holds only when a row is longer than the
+// room a block keeps beyond CHUNK (that block then moves).
 struct CmdlineParserCreator::HelpLists {
   static constexpr std::size_t CHUNK = 1 << 20;
   struct Row {
     std::uint32_t chunk;
-    std::uint32_t offset;
-    std::uint32_t size;
+    std::uint32_t offset;  // a row starts in the first CHUNK bytes of its block
+    std::size_t size;
     const quorrel_option *option;  // an option line's option, else null
   };
   std::vector<std::string> texts;  // the last one is written to
@@ -265,7 +266,7 @@ void CmdlineParserCreator::build_help_list(HelpLists &store, int variant) {
   auto add = [&](const quorrel_option *option) {
     rows.push_back(HelpLists::Row{static_cast<std::uint32_t>(store.texts.size() - 1),
                                   static_cast<std::uint32_t>(start),
-                                  static_cast<std::uint32_t>(texts->size() - start), option});
+                                  texts->size() - start, option});
     if (texts->size() >= HelpLists::CHUNK) {
       store.next_chunk();
       texts = &store.texts.back();
@@ -432,13 +433,18 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
       write_rows_from_lists(stream, indent, views_of(full), views_of(short_list), target, source));
 }
 
-std::vector<std::string_view> CmdlineParserCreator::help_rows(bool include_hidden,
-                                                              bool include_details) {
+int CmdlineParserCreator::computed_help_list(bool include_hidden, bool include_details) {
   const int variant = (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
   if (!help_lists)
     help_lists = std::make_shared<HelpLists>();
   if (!help_lists->lists[variant])
     build_help_list(*help_lists, variant);
+  return variant;
+}
+
+std::vector<std::string_view> CmdlineParserCreator::help_rows(bool include_hidden,
+                                                              bool include_details) {
+  const int variant = computed_help_list(include_hidden, include_details);
   return help_lists->views(*help_lists->lists[variant]);
 }
 
@@ -447,8 +453,13 @@ void CmdlineParserCreator::write_help_assignments(std::ostream &stream, unsigned
                                                   const std::string &target,
                                                   const std::string &source) {
   // The long list first: the short one takes its option lines from it.
-  const std::vector<std::string_view> full = help_rows(true, true);
-  const std::vector<std::string_view> short_list = help_rows(short_hidden, short_details);
+  // Both are computed before their rows are viewed: computing a list may
+  // move the texts of the block it writes to.
+  const int full_variant = computed_help_list(true, true);
+  const int short_variant = computed_help_list(short_hidden, short_details);
+  const std::vector<std::string_view> full = help_lists->views(*help_lists->lists[full_variant]);
+  const std::vector<std::string_view> short_list =
+      help_lists->views(*help_lists->lists[short_variant]);
   help_array_size =
       std::to_string(write_rows_from_lists(stream, indent, full, short_list, target, source));
 }
