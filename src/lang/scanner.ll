@@ -27,7 +27,7 @@ extern char *yytext __attribute__((visibility("hidden")));
 #include "parser.h"
 
 char linebuf[LINEBUF_SIZE];
-int tokenpos = 0;
+long long tokenpos = 0;
 
 namespace {
 
@@ -401,8 +401,7 @@ void end_keyword_with_equals() {
 }
 
 void updateTokenInfo(int n) {
-  long grown = static_cast<long>(tokenpos) + (n < 0 ? yyleng : n);
-  tokenpos = grown > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(grown);
+  tokenpos += n < 0 ? yyleng : n;
 }
 
 // The line after the last line break in the initial state is copied to
@@ -537,6 +536,10 @@ const char *scanner_token_text() {
   static std::string text;
   text.assign(yytext, static_cast<std::size_t>(yyleng));
   return text.c_str();
+}
+
+int scanner_column() {
+  return tokenpos > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(tokenpos);
 }
 
 const char *scanner_line() {

@@ -15,7 +15,10 @@
 constexpr std::size_t LINEBUF_SIZE = 1024;
 // The current source line, NUL-terminated, once scanner_line has copied it.
 extern SCANNER_GLOBAL char linebuf[LINEBUF_SIZE];
-extern SCANNER_GLOBAL int tokenpos;                // column just after the last token
+// The column just after the last token, summed without a bound while the
+// line is read: scanner_column() gives it bounded, as reports print it.
+extern SCANNER_GLOBAL long long tokenpos;
+int scanner_column();
 
 // The text of the last token read; empty at the end of the input.
 const char *scanner_token_text();

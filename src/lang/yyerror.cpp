@@ -53,7 +53,7 @@ void yyerror(const char *message) {
   const char *line = scanner_line();
   if (line[0]) {
     std::fprintf(stderr, "%s:%d: %s\n", file, quorrel_count_line, line);
-    std::fprintf(stderr, "%s:%d: %*s\n", file, quorrel_count_line, tokenpos + 1, "^");
+    std::fprintf(stderr, "%s:%d: %*s\n", file, quorrel_count_line, scanner_column() + 1, "^");
   }
 }
 
