@@ -66,7 +66,7 @@ std::string *flush_buffer();
 // a keyword: kept the same as the rules.
 struct Keyword {
   enum Value { NONE, LINE, ARGUMENT_TYPE };
-  const char *text;
+  char text[12];  // in place: the table needs no relocation at start-up
   int length;
   int token;
   Value value;
