@@ -27,7 +27,7 @@ extern char *yytext __attribute__((visibility("hidden")));
 #include "parser.h"
 
 char linebuf[LINEBUF_SIZE];
-int tokenpos = 0;
+long long tokenpos = 0;
 
 namespace {
 
@@ -66,7 +66,7 @@ std::string *flush_buffer();
 // a keyword: kept the same as the rules.
 struct Keyword {
   enum Value { NONE, LINE, ARGUMENT_TYPE };
-  const char *text;
+  char text[12];  // in place: the table needs no relocation at start-up
   int length;
   int token;
   Value value;
@@ -376,14 +376,14 @@ bool take_plain_string() {
   yy_c_buf_p = next;
   yy_hold_char = *next;
   *next = '\0';
-  close[1] = '\0';
   return true;
 }
 
 void end_token() {
   if (yytext[yyleng - 1] == ' ') {
-    // The blank is consumed: its byte may end the token's text.
-    yytext[--yyleng] = '\0';
+    // The blank is consumed. It stays in the buffer, where the line is
+    // copied from: the token's text is its first yyleng bytes.
+    --yyleng;
     pending_columns = 1;
   }
   updateTokenInfo(-1);
@@ -395,15 +395,24 @@ void end_keyword_with_equals() {
     --yyleng;
     ++cut;
   }
-  yytext[--yyleng] = '\0';
+  --yyleng;
   pending_columns = cut;
   updateTokenInfo(-1);
 }
 
 void updateTokenInfo(int n) {
-  long grown = static_cast<long>(tokenpos) + (n < 0 ? yyleng : n);
-  tokenpos = grown > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(grown);
+  tokenpos += n < 0 ? yyleng : n;
 }
+
+// The line after the last line break in the initial state is copied to
+// linebuf only when it is asked for, or before the buffer it is in is
+// refilled: most lines are never reported. Between two tokens the buffer
+// holds the input as it was read, but for the byte at yy_c_buf_p, which the
+// scanner keeps aside in yy_hold_char.
+const char *line_start = nullptr;
+bool line_pending = false;
+
+void copy_pending_line();
 
 // Bytes read from the input beyond what the scanner has taken, to copy a
 // line that runs past the end of the scanner's buffer.
@@ -412,6 +421,11 @@ std::size_t ahead_pos = 0;
 bool ahead_at_end = false;
 
 int read_input(char *buf, int max_size) {
+  // The buffer is about to be refilled: the pending line is copied while
+  // its bytes are still there (the beginning of the buffer, which the
+  // scanner has just overwritten, holds no pending line).
+  if (line_pending)
+    copy_pending_line();
   if (ahead_pos < ahead.size()) {
     std::size_t count = ahead.size() - ahead_pos;
     if (count > static_cast<std::size_t>(max_size))
@@ -451,59 +465,23 @@ int byte_ahead(std::size_t offset) {
   return static_cast<unsigned char>(ahead[ahead_pos + offset]);
 }
 
-// Copies the line after the line break just matched, as far as the next
-// line break or NUL and at most LINEBUF_SIZE - 1 bytes, from the scanner's
-// buffer and, where the line runs past it, from the bytes read ahead.
-void copy_next_line() {
+// Copies the pending line, as far as the next line break or NUL and at most
+// LINEBUF_SIZE - 1 bytes, from the scanner's buffer and, where the line runs
+// past it, from the bytes read ahead.
+void copy_pending_line() {
+  line_pending = false;
   std::size_t length = 0;
-  const char *start = yy_c_buf_p;
-  const char *end = YY_CURRENT_BUFFER_LVALUE->yy_ch_buf + yy_n_chars;
-  if (start < end) {
-    // The byte after the match is held aside while the action runs.
-    if (yy_hold_char == '\n' || yy_hold_char == '\0') {
-      linebuf[0] = '\0';
-      return;
-    }
-    linebuf[length++] = yy_hold_char;
-    const char *stop = end - start > static_cast<long>(LINEBUF_SIZE - 1) ? start + LINEBUF_SIZE - 1 : end;
-    // One walk copies and looks for the end: sixteen bytes at a time where
-    // the processor can (bytes copied past the end are cut off below).
-    const char *from = start + 1;
-    char *to = linebuf + length;
-    bool ended = false;
-#if defined(__SSE2__)
-    const __m128i newline = _mm_set1_epi8('\n');
-    const __m128i nul = _mm_setzero_si128();
-    while (stop - from >= 16) {
-      const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(from));
-      _mm_storeu_si128(reinterpret_cast<__m128i *>(to), bytes);
-      const int mask = _mm_movemask_epi8(
-          _mm_or_si128(_mm_cmpeq_epi8(bytes, newline), _mm_cmpeq_epi8(bytes, nul)));
-      if (mask != 0) {
-        from += __builtin_ctz(static_cast<unsigned>(mask));
-        ended = true;
-        break;
-      }
-      from += 16;
-      to += 16;
-    }
-#endif
-    if (!ended) {
-      for (; from < stop; ++from, ++to) {
-        if (*from == '\n' || *from == '\0') {
-          ended = true;
-          break;
-        }
-        *to = *from;
-      }
-    }
-    length += static_cast<std::size_t>(from - (start + 1));
-    if (ended || length == LINEBUF_SIZE - 1) {
+  const char *p = line_start;
+  const char *const end = YY_CURRENT_BUFFER_LVALUE->yy_ch_buf + yy_n_chars;
+  for (; p < end && length < LINEBUF_SIZE - 1; ++p) {
+    const char c = p == yy_c_buf_p ? yy_hold_char : *p;
+    if (c == '\n' || c == '\0') {
       linebuf[length] = '\0';
       return;
     }
+    linebuf[length++] = c;
   }
-  if (YY_CURRENT_BUFFER_LVALUE->yy_fill_buffer)
+  if (p >= end && YY_CURRENT_BUFFER_LVALUE->yy_fill_buffer)
     for (std::size_t offset = 0; length < LINEBUF_SIZE - 1; ++offset) {
       const int c = byte_ahead(offset);
       if (c < 0 || c == '\n' || c == '\0')
@@ -519,9 +497,15 @@ void update_count_line(const char *text) {
       if (*text == '\n')
         ++quorrel_count_line;
     linebuf[0] = '\0';
+    line_pending = false;
   } else {
     ++quorrel_count_line;
-    copy_next_line();
+    line_start = yy_c_buf_p;
+    line_pending = true;
+    // A refill moves the token it interrupts to the beginning of the
+    // buffer, over what was there: a line that begins there is copied now.
+    if (line_start - YY_CURRENT_BUFFER_LVALUE->yy_ch_buf < 64)
+      copy_pending_line();
   }
   tokenpos = 0;
 }
@@ -547,12 +531,27 @@ const char *scanner_token_text() {
   if (at_end_of_input || !yytext)
     return "";
   // A line break inside a range is reported without echoing it.
-  return yytext[0] == '\n' ? "" : yytext;
+  if (yytext[0] == '\n')
+    return "";
+  static std::string text;
+  text.assign(yytext, static_cast<std::size_t>(yyleng));
+  return text.c_str();
+}
+
+int scanner_column() {
+  return tokenpos > INT_MAX / 2 ? INT_MAX / 2 : static_cast<int>(tokenpos);
+}
+
+const char *scanner_line() {
+  if (line_pending)
+    copy_pending_line();
+  return linebuf;
 }
 
 void scanner_reset() {
   yylex_destroy();
   linebuf[0] = '\0';
+  line_pending = false;
   tokenpos = 0;
   string_buffer.clear();
   string_buffer.shrink_to_fit();

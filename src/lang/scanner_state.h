@@ -13,11 +13,17 @@
 #endif
 
 constexpr std::size_t LINEBUF_SIZE = 1024;
-extern SCANNER_GLOBAL char linebuf[LINEBUF_SIZE];  // the current source line, NUL-terminated
-extern SCANNER_GLOBAL int tokenpos;                // column just after the last token
+// The current source line, NUL-terminated, once scanner_line has copied it.
+extern SCANNER_GLOBAL char linebuf[LINEBUF_SIZE];
+// The column just after the last token, summed without a bound while the
+// line is read: scanner_column() gives it bounded, as reports print it.
+extern SCANNER_GLOBAL long long tokenpos;
+int scanner_column();
 
 // The text of the last token read; empty at the end of the input.
 const char *scanner_token_text();
+// The current source line (empty when it is not known).
+const char *scanner_line();
 // Puts the scanner back to its state before any input.
 void scanner_reset();
 // Reads up to max_size bytes of the scanner's input stream into buf; 0 at

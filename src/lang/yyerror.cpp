@@ -50,9 +50,10 @@ std::string status_message(int status, const quorrel_option &opt) {
 void yyerror(const char *message) {
   const char *file = file_name_or_tool(quorrel_input_filename_ptr());
   std::fprintf(stderr, "%s:%d: %s %s\n", file, quorrel_count_line, message, scanner_token_text());
-  if (linebuf[0]) {
-    std::fprintf(stderr, "%s:%d: %s\n", file, quorrel_count_line, linebuf);
-    std::fprintf(stderr, "%s:%d: %*s\n", file, quorrel_count_line, tokenpos + 1, "^");
+  const char *line = scanner_line();
+  if (line[0]) {
+    std::fprintf(stderr, "%s:%d: %s\n", file, quorrel_count_line, line);
+    std::fprintf(stderr, "%s:%d: %*s\n", file, quorrel_count_line, scanner_column() + 1, "^");
   }
 }
 

@@ -24,9 +24,21 @@ inline std::uint32_t name_hash(std::string_view name) {
     p += 8;
     n -= 8;
   }
+  // The last n bytes as the low bytes of a word, read in at most two loads:
+  // copying them one by one and reading the word back would stall the load
+  // until the stores retire.
   std::uint64_t tail = 0;
-  if (n)
-    std::memcpy(&tail, p, n);
+  if (n >= 4) {
+    std::uint32_t low, high;
+    std::memcpy(&low, p, 4);
+    std::memcpy(&high, p + n - 4, 4);
+    tail = low | (static_cast<std::uint64_t>(high) << (8 * (n - 4)));
+  } else if (n) {
+    const auto byte = [p](std::size_t i) {
+      return static_cast<std::uint64_t>(static_cast<unsigned char>(p[i]));
+    };
+    tail = byte(0) | (byte(n / 2) << (8 * (n / 2))) | (byte(n - 1) << (8 * (n - 1)));
+  }
   h = (h ^ tail) * 0xc4ceb9fe1a85ec53ULL;
   h ^= h >> 29;
   h *= 0x94d049bb133111ebULL;

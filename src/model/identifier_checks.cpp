@@ -193,10 +193,3 @@ bool IdentifierCheck::finish() {
     yyerror_at(report.line, report.message);
   return reports.empty();
 }
-
-bool check_identifiers() {
-  IdentifierCheck identifiers(quorrel_options.size());
-  for (const auto &record : quorrel_options)
-    identifiers.check(*record, identifiers.look_ahead(*record->var_name));
-  return identifiers.finish();
-}

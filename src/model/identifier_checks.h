@@ -13,15 +13,12 @@ struct quorrel_option;
 // Reports, with the file and line of the later definition and naming both,
 // every option, group or mode whose identifier another one already has, and
 // every enum option value whose enumeration constant is taken; also every
-// option, group or mode whose identifier begins with a digit. Runs once the
-// automatic options are added and the variable names are set. True when
-// there was nothing to report.
-bool check_identifiers();
-
-// The same, one option at a time, for a caller that walks the options
-// anyway: look_ahead for the variable name of an option a few places ahead,
-// check for each option in list order with the hash look_ahead gave,
-// then finish for the groups and modes and the reports.
+// option, group or mode whose identifier begins with a digit. Fed one option
+// at a time, in list order, once the automatic options are added, by a
+// caller that walks the options anyway: look_ahead for the variable name of
+// an option a few places ahead, check for each option with the hash
+// look_ahead gave; then finish for the groups and modes and the reports,
+// true when there was nothing to report.
 class IdentifierCheck {
  public:
   explicit IdentifierCheck(std::size_t options);
