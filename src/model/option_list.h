@@ -5,7 +5,9 @@
 
 #include <array>
 #include <cstdint>
+#include <cstddef>
 #include <deque>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -36,8 +38,66 @@ class OptionList {
   void push_front(std::unique_ptr<quorrel_option> opt);
   const quorrel_option *find_long(const std::string &long_name) const;
 
-  Records::const_iterator begin() const { return records.begin(); }
-  Records::const_iterator end() const { return records.end(); }
+  // Walks the records in order and asks for the memory of those ahead: the
+  // record RECORD_AHEAD steps on, and the strings of the names of the one
+  // TEXTS_AHEAD steps on (whose record has come in by then). Most passes
+  // over the options look at each record briefly, and at tens of thousands
+  // of options the records no longer stay in the cache from one pass to the
+  // next; the strings lie where the processor would not look by itself.
+  class const_iterator {
+   public:
+    using iterator_category = std::forward_iterator_tag;
+    using value_type = std::unique_ptr<quorrel_option>;
+    using difference_type = std::ptrdiff_t;
+    using pointer = const value_type *;
+    using reference = const value_type &;
+
+    const_iterator(Records::const_iterator at, Records::const_iterator end) : at(at), end(end) {
+      for (std::size_t i = 0; i < RECORD_AHEAD && far != end; ++i) {
+        ++far;
+        if (i < TEXTS_AHEAD)
+          ++near;
+      }
+    }
+    reference operator*() const { return *at; }
+    pointer operator->() const { return &*at; }
+    const_iterator &operator++() {
+      ++at;
+      if (far != end) {
+        const char *record = reinterpret_cast<const char *>(far->get());
+        __builtin_prefetch(record);
+        __builtin_prefetch(record + 64);
+        __builtin_prefetch(record + 128);
+        ++far;
+      }
+      if (near != end) {
+        const quorrel_option &record = **near;
+        __builtin_prefetch(record.var_name.operator->());
+        __builtin_prefetch(record.long_name.operator->());
+        __builtin_prefetch(record.description.operator->());
+        ++near;
+      }
+      return *this;
+    }
+    const_iterator operator++(int) {
+      const_iterator before = *this;
+      ++*this;
+      return before;
+    }
+    bool operator==(const const_iterator &other) const { return at == other.at; }
+    bool operator!=(const const_iterator &other) const { return at != other.at; }
+
+   private:
+    static constexpr std::size_t RECORD_AHEAD = 32;
+    static constexpr std::size_t TEXTS_AHEAD = 16;
+    Records::const_iterator at;
+    Records::const_iterator far = at;   // the record asked for
+    Records::const_iterator near = at;  // the strings of its names asked for
+    Records::const_iterator end;
+  };
+
+  const_iterator begin() const { return const_iterator(records.begin(), records.end()); }
+  const_iterator end() const { return const_iterator(records.end(), records.end()); }
   bool empty() const { return records.empty(); }
   std::size_t size() const { return records.size(); }
   quorrel_option &back() { return *records.back(); }
