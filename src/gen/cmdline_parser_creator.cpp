@@ -10,6 +10,7 @@
 #include "gen/mode_option_map.h"
 #include "gen/mode_options.h"
 #include "gen/option_predicates.h"
+#include "gen/option_subsets.h"
 #include "gen/safe_text.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
@@ -133,6 +134,12 @@ void CmdlineParserCreator::set_has_arg_types() {
     if (flags[opt->arg_type])
       *flags[opt->arg_type] = true;
   }
+}
+
+const OptionSubsets &CmdlineParserCreator::option_subsets() {
+  if (!subsets)
+    subsets = std::make_shared<const OptionSubsets>(quorrel_options);
+  return *subsets;
 }
 
 int CmdlineParserCreator::generate() {

@@ -27,6 +27,7 @@
 #include "gen/help_items.h"
 #include "model/option.h"
 
+struct OptionSubsets;
 class OutputFiles;
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
@@ -145,6 +146,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool calls_update_arg() const;
   // A line break, the indentation and "break;".
   void generateBreak(std::ostream &stream, unsigned indent);
+  // The options some sections are about, found when first asked for: the
+  // model does not change while the files are generated.
+  const OptionSubsets &option_subsets();
+  std::shared_ptr<const OptionSubsets> subsets;
   // The help lists of the help arrays (help_text.cpp): each computed once
   // for the arrays that show it, and released once the last is written.
   struct HelpLists;

@@ -12,6 +12,7 @@
 #include "gen/check_fragments.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/mode_option_map.h"
+#include "gen/option_subsets.h"
 #include "gen/safe_text.h"
 #include "gen/source_fragments.h"
 #include "model/globals.h"
@@ -79,9 +80,7 @@ void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned 
   // Members of one group come in runs: the body of the last one is kept.
   const std::string *last_group = nullptr;
   std::string *body = nullptr;
-  for (const auto &opt : quorrel_options) {
-    if (!opt->group_name)
-      continue;
+  for (const quorrel_option *opt : option_subsets().grouped) {
     if (!last_group || *last_group != *opt->group_name) {
       last_group = &*opt->group_name;
       body = &bodies[*last_group];
@@ -203,9 +202,7 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream, un
   dependant_option_gen_class check;
   check.program_name = "prog_name";
   std::string scratch;
-  for (const auto &opt : quorrel_options) {
-    if (!opt->dependon)
-      continue;
+  for (const quorrel_option *opt : option_subsets().dependent) {
     check.option_var_name = *opt->var_name;
     check.option_descr = format_safe(option_description(*opt), scratch);
     check.dep_var_name = canonize_name(*opt->dependon);

@@ -12,6 +12,7 @@
 #include "gen/internal_error.h"
 #include "gen/header_fragments.h"
 #include "gen/line_text.h"
+#include "gen/option_subsets.h"
 #include "gen/safe_text.h"
 #include "gen/template_engine.h"
 #include "model/globals.h"
@@ -32,9 +33,7 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned in
   LineText out(stream, indent);
   std::string constants;
   enum_decl_fragment decl;
-  for (const auto &opt : quorrel_options) {
-    if (opt->arg_type != ARG_ENUM)
-      continue;
+  for (const quorrel_option *opt : option_subsets().enums) {
     if (!opt->accepted_values)
       QUORREL_BUG();
     if (first)

@@ -12,6 +12,7 @@
 #include "gen/cmdline_parser_creator.h"
 #include "gen/default_constant.h"
 #include "gen/option_facts.h"
+#include "gen/option_subsets.h"
 #include "gen/header_fragments.h"
 #include "gen/internal_error.h"
 #include "gen/multiple_fragments.h"
@@ -41,7 +42,7 @@ std::string default_text(const quorrel_option &opt) {
 void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned indent) {
   const std::string blanks(indent, ' ');
   multiple_opt_list_gen_class list;
-  for (const auto &opt : quorrel_options) {
+  for (const quorrel_option *opt : option_subsets().multiple) {
     if (!has_list(*opt))
       continue;
     list.option_var_name = var_of(*opt);
@@ -54,7 +55,7 @@ void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned inde
 void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, unsigned indent) {
   const std::string blanks(indent, ' ');
   multiple_fill_array_gen_class fill;
-  for (const auto &opt : quorrel_options) {
+  for (const quorrel_option *opt : option_subsets().multiple) {
     if (!has_list(*opt))
       continue;
     if (!is_valid_arg_type(opt->arg_type) || !arg_types_names[opt->arg_type])
@@ -77,20 +78,16 @@ void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream, 
   // Each fragment leaves the indentation after its last line feed for the
   // next one; none is left after the last, which is written apart for that.
   const std::string blanks(indent, ' ');
-  const quorrel_option *last = nullptr;
-  for (const auto &opt : quorrel_options)
-    if (opt->multiple)
-      last = opt.get();
+  const std::vector<const quorrel_option *> &multiple = option_subsets().multiple;
   put_text(stream, "\n", 1);
-  if (!last)
+  if (multiple.empty())
     return;
+  const quorrel_option *last = multiple.back();
   put_text(stream, blanks);
   update_given_gen_class update;
-  for (const auto &opt : quorrel_options) {
-    if (!opt->multiple)
-      continue;
+  for (const quorrel_option *opt : multiple) {
     update.option_var_name = var_of(*opt);
-    if (opt.get() != last) {
+    if (opt != last) {
       update.generate_update_given(stream, indent);
       continue;
     }

@@ -17,6 +17,7 @@
 #include "gen/cmdline_parser_creator.h"
 #include "gen/default_constant.h"
 #include "gen/option_facts.h"
+#include "gen/option_subsets.h"
 #include "gen/internal_error.h"
 #include "gen/line_text.h"
 #include "gen/header_fragments.h"
@@ -274,8 +275,8 @@ void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned ind
   LineText out(stream, indent);
   out.blanks();
   free_list_fragment release;
-  for (const auto &opt : quorrel_options) {
-    if (!opt->multiple || opt->arg_type == ARG_NO)
+  for (const quorrel_option *opt : option_subsets().multiple) {
+    if (opt->arg_type == ARG_NO)
       continue;
     release.list_name = var_of(*opt);
     release.string_list = opt->arg_type == ARG_STRING;
