@@ -10,7 +10,15 @@
 #   - a one-option description against /bin/true
 #   bench/speed_bench.sh QUORREL [ROUNDS]     (ROUNDS defaults to 7; CC names
 #   the C compiler of the timing helper, cc by default)
+# Every command runs on one processor, the last the script may use (where
+# taskset is there; BENCH_CPU names another): the runs of a round then
+# share its caches, instead of each landing where the scheduler puts it.
 set -eu
+
+if [ -z "${QUORREL_BENCH_PINNED:-}" ] && command -v taskset >/dev/null 2>&1; then
+  cpu=${BENCH_CPU:-$(taskset -cp $$ | sed 's/.*[:,-] *//')}
+  QUORREL_BENCH_PINNED=$cpu exec taskset -c "$cpu" sh "$0" "$@"
+fi
 
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/bench_setup.sh"
@@ -107,7 +115,7 @@ mkdir rss
 peak=$(cd rss && /usr/bin/time -f %M "$tool" -i ../forty.qrl 2>&1 >/dev/null | tail -1)
 out_mb=$(cat rss/cmdline.c rss/cmdline.h | wc -c | awk '{ printf "%.1f", $1 / 1e6 }')
 
-echo "medians of $rounds paired rounds"
+echo "medians of $rounds paired rounds${QUORREL_BENCH_PINNED:+, on processor $QUORREL_BENCH_PINNED}"
 echo "cp of the 10000-option bytes ($bytes):   $(ms cp.t)"
 echo "generating 10000 options:              $(ms gen.t)   ratio to cp $(median <gen.r)  (at most 5)"
 echo "reading alone (--show-version):        $(ms read.t)   ratio to cp $(median <read.r)  (at most 1.5)"
