@@ -21,8 +21,6 @@
 
 namespace {
 
-bool has_list(const quorrel_option &opt) { return opt.multiple && opt.arg_type != ARG_NO; }
-
 bool has_default(const quorrel_option &opt) { return opt.has_default && opt.default_value; }
 
 // The default as C text of the option's type, or "0" without one.
@@ -42,9 +40,7 @@ std::string default_text(const quorrel_option &opt) {
 void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned indent) {
   const std::string blanks(indent, ' ');
   multiple_opt_list_gen_class list;
-  for (const quorrel_option *opt : option_subsets().multiple) {
-    if (!has_list(*opt))
-      continue;
+  for (const quorrel_option *opt : option_subsets().listed) {
     list.option_var_name = var_of(*opt);
     put_text(stream, blanks);
     list.generate_multiple_opt_list(stream, indent);
@@ -55,9 +51,7 @@ void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned inde
 void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, unsigned indent) {
   const std::string blanks(indent, ' ');
   multiple_fill_array_gen_class fill;
-  for (const quorrel_option *opt : option_subsets().multiple) {
-    if (!has_list(*opt))
-      continue;
+  for (const quorrel_option *opt : option_subsets().listed) {
     if (!is_valid_arg_type(opt->arg_type) || !arg_types_names[opt->arg_type])
       QUORREL_BUG();
     fill.type_constant = arg_type_constants[opt->arg_type];

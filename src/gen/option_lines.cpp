@@ -275,9 +275,7 @@ void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned ind
   LineText out(stream, indent);
   out.blanks();
   free_list_fragment release;
-  for (const quorrel_option *opt : option_subsets().multiple) {
-    if (opt->arg_type == ARG_NO)
-      continue;
+  for (const quorrel_option *opt : option_subsets().listed) {
     release.list_name = var_of(*opt);
     release.string_list = opt->arg_type == ARG_STRING;
     release.write(out);

@@ -7,6 +7,8 @@ OptionSubsets::OptionSubsets(const OptionList &options) {
     const quorrel_option *opt = record.get();
     if (opt->multiple)
       multiple.push_back(opt);
+    if (opt->multiple && opt->arg_type != ARG_NO)
+      listed.push_back(opt);
     if (opt->dependon)
       dependent.push_back(opt);
     if (opt->group_name)
