@@ -65,9 +65,8 @@ class OptionList {
       ++at;
       if (far != end) {
         const char *record = reinterpret_cast<const char *>(far->get());
-        __builtin_prefetch(record);
-        __builtin_prefetch(record + 64);
-        __builtin_prefetch(record + 128);
+        for (std::size_t line = 0; line < sizeof(quorrel_option); line += CACHE_LINE)
+          __builtin_prefetch(record + line);
         ++far;
       }
       if (near != end) {
@@ -90,6 +89,7 @@ class OptionList {
    private:
     static constexpr std::size_t RECORD_AHEAD = 32;
     static constexpr std::size_t TEXTS_AHEAD = 16;
+    static constexpr std::size_t CACHE_LINE = 64;
     Records::const_iterator at;
     Records::const_iterator far = at;   // the record asked for
     Records::const_iterator near = at;  // the strings of its names asked for
