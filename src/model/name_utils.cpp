@@ -22,18 +22,13 @@ constexpr std::array<char, 256> identifier_bytes = make_identifier_bytes();
 
 }  // namespace
 
-void make_c_identifier(std::string &text) {
-  for (char &c : text)
-    c = identifier_bytes[static_cast<unsigned char>(c)];
-}
-
 void copy_c_identifier(const char *from, std::size_t size, char *to) {
   for (std::size_t i = 0; i < size; ++i)
     to[i] = identifier_bytes[static_cast<unsigned char>(from[i])];
 }
 
 std::string c_identifier(std::string text) {
-  make_c_identifier(text);
+  copy_c_identifier(text.data(), text.size(), &text[0]);
   return text;
 }
 
