@@ -28,6 +28,8 @@
 #include "model/option.h"
 
 struct OptionSubsets;
+struct HelpLists;
+class HelpRowWriter;
 class OutputFiles;
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
@@ -152,19 +154,29 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   std::shared_ptr<const OptionSubsets> subsets;
   // The help lists of the help arrays (help_text.cpp): each computed once
   // for the arrays that show it, and released once the last is written.
-  struct HelpLists;
   std::shared_ptr<HelpLists> help_lists;
-  // The rows of a list, computed when first asked for; they stay valid until
-  // another list is computed (a long row may move the texts of its block).
-  std::vector<std::string_view> help_rows(bool include_hidden, bool include_details);
-  // Computes the list when it is not yet; its index in the lists.
-  int computed_help_list(bool include_hidden, bool include_details);
+  // An empty store, whose option lines are made as this creator makes them.
+  std::shared_ptr<HelpLists> new_help_lists() const;
+  // Computes the list when it is not yet, handing each row's text to
+  // `rows_out` when one is given; its index in the lists.
+  int computed_help_list(bool include_hidden, bool include_details,
+                         HelpRowWriter *rows_out = nullptr);
+  // The rows of a help array initialiser.
+  void write_help_rows(std::ostream &stream, unsigned indent, bool include_hidden,
+                       bool include_details);
   // The assignments that make a shorter help array point at the rows of the
   // one with hidden options and details.
   void write_help_assignments(std::ostream &stream, unsigned indent, bool short_hidden,
                               bool short_details, const std::string &target,
                               const std::string &source);
-  void build_help_list(HelpLists &store, int variant);
+  // Makes the rows of a list one by one and hands each to `on_row`, with
+  // its text when it was made now; with `keep`, the store keeps the texts
+  // that are not option lines.
+  template <typename OnRow>
+  void visit_help_rows(HelpLists &store, int variant, bool keep, OnRow &&on_row);
+  // An option's help line, its description from `desc_column` on.
+  void append_option_line(std::string &out, const quorrel_option &opt,
+                          std::string::size_type desc_column, std::string &description) const;
   void append_help_description(std::string &out, const quorrel_option &opt) const;
 
   std::string filename;  // base name of both files, may hold a directory

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <functional>
 #include <ostream>
 #include <sstream>
 #include <string_view>
@@ -20,6 +21,7 @@
 #include "gen/safe_text.h"
 #include "gen/text_wrap.h"
 #include "model/acceptedvalues.h"
+#include "model/flat_name_index.h"
 #include "model/globals.h"
 #include "skel_fragments.h"
 
@@ -139,14 +141,14 @@ using RowsOut = PlainValues;
 
 bool has_line_feed(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 
-// The rows of a help array initialiser: each row's text as a C string
-// expression, followed by a comma.
-void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::string_view> &lines) {
-  LineText text(stream, indent);
-  RowsOut out{text, false};
-  print_help_string_fragment row;
-  std::string expression;  // the row's text as C, reused
-  for (const std::string_view line : lines) {
+}  // namespace
+
+// The rows of a help array initialiser, written one by one as they come:
+// each row's text as a C string expression, followed by a comma.
+class HelpRowWriter {
+ public:
+  HelpRowWriter(std::ostream &stream, unsigned indent) : text(stream, indent) {}
+  void add(std::string_view line) {
     expression.assign(1, '"');
     append_c_string_safe(expression, line);
     // Escaped, the text holds no line feed; one too long for a literal is
@@ -159,43 +161,64 @@ void write_rows(std::ostream &stream, unsigned indent, const std::vector<std::st
     row.helpstring = expression;
     row.write(out);
   }
-  text.finish();
-}
+  void finish() { text.finish(); }
 
-}  // namespace
+ private:
+  LineText text;
+  RowsOut out{text, false};
+  print_help_string_fragment row;
+  std::string expression;  // the row's text as C, reused
+};
 
 // The help lists of one run. An option's line does not depend on the list
 // it is in: a list computed after another that shows the same option takes
-// the line from it. The rows' texts are kept one after the other in blocks
-// of about CHUNK bytes, a row within one block: the store grows by a block
-// at a time, and copies what it holds only when a row is longer than the
-// room a block keeps beyond CHUNK (that block then moves).
-struct CmdlineParserCreator::HelpLists {
-  static constexpr std::size_t CHUNK = 1 << 20;
+// the row from it. Rows are known equal or different by their sizes and
+// hashes, and by their texts only where those agree. Only the texts a
+// later array may need are kept: those of headings, free texts and details
+// (few, and not made again from the options). An option's line is written
+// out as it is made, and made again in the rare case that its text is
+// needed once more, so that the lists take little memory however many
+// options there are.
+struct HelpLists {
   struct Row {
-    std::uint32_t chunk;
-    std::uint32_t offset;  // a row starts in the first CHUNK bytes of its block
-    std::size_t size;
+    static constexpr std::size_t NOT_KEPT = ~std::size_t{0};
     const quorrel_option *option;  // an option line's option, else null
+    std::size_t kept;              // where the text starts in `kept`, or NOT_KEPT
+    std::size_t size;
+    std::uint32_t hash;  // name_hash of the text
   };
-  std::vector<std::string> texts;  // the last one is written to
-  std::optional<std::vector<Row>> lists[4];  // by hidden * 2 + details
-  std::string::size_type desc_column = 0;
-  bool desc_column_known = false;
-  std::string description;  // an option's annotated description, reused
 
-  HelpLists() { next_chunk(); }
-  void next_chunk() {
-    texts.emplace_back();
-    texts.back().reserve(CHUNK + CHUNK / 8);
+  explicit HelpLists(std::function<void(std::string &, const quorrel_option &)> option_line)
+      : option_line(std::move(option_line)) {}
+
+  // The text of a row: the one just made, the kept one, or the option's
+  // line made again into the buffer `again[buffer]`.
+  std::string_view text(const Row &row, const std::string *made, int buffer) {
+    if (made)
+      return *made;
+    if (row.kept != Row::NOT_KEPT)
+      return std::string_view(kept).substr(row.kept, row.size);
+    if (!row.option)
+      QUORREL_BUG();
+    again[buffer].clear();
+    option_line(again[buffer], *row.option);
+    return again[buffer];
   }
-  std::vector<std::string_view> views(const std::vector<Row> &rows) const {
-    std::vector<std::string_view> out;
-    out.reserve(rows.size());
-    for (const Row &row : rows)
-      out.emplace_back(texts[row.chunk].data() + row.offset, row.size);
-    return out;
+  // Whether two rows have the same text; `made` as for text().
+  bool same(const Row &a, const std::string *a_made, const Row &b,
+            const std::string *b_made) {
+    if (a.size != b.size || a.hash != b.hash)
+      return false;
+    if (a.option && a.option == b.option)
+      return true;
+    return text(a, a_made, 0) == text(b, b_made, 1);
   }
+
+  std::function<void(std::string &, const quorrel_option &)> option_line;
+  std::string kept;
+  std::optional<std::vector<Row>> lists[4];  // by hidden * 2 + details
+  std::string line;      // the text of the row being made
+  std::string again[2];  // option lines made again
 };
 
 std::string CmdlineParserCreator::generate_purpose() { return wrapped_or_empty(quorrel_purpose); }
@@ -242,14 +265,36 @@ std::string CmdlineParserCreator::help_description(const quorrel_option &opt) co
   return text;
 }
 
-void CmdlineParserCreator::build_help_list(HelpLists &store, int variant) {
+void CmdlineParserCreator::append_option_line(std::string &out, const quorrel_option &opt,
+                                              std::string::size_type desc_column,
+                                              std::string &description) const {
+  const std::string::size_type start = out.size();
+  append_option_column(out, opt);
+  const std::string::size_type width = out.size() - start;
+  if (width < MAX_DESC_COLUMN && width < desc_column) {
+    out.append(desc_column - width, ' ');
+  } else {
+    out += "\\n";
+    out.append(MAX_DESC_COLUMN, ' ');
+  }
+  description.clear();
+  append_help_description(description, opt);
+  wrap_cstr(out, static_cast<unsigned>(desc_column), 2, description);
+}
+
+std::shared_ptr<HelpLists> CmdlineParserCreator::new_help_lists() const {
+  return std::make_shared<HelpLists>(
+      [this, column = description_column(), description = std::string()](
+          std::string &out, const quorrel_option &opt) mutable {
+        append_option_line(out, opt, column, description);
+      });
+}
+
+template <typename OnRow>
+void CmdlineParserCreator::visit_help_rows(HelpLists &store, int variant, bool keep,
+                                           OnRow &&on_row) {
   const bool include_hidden = variant >= 2;
   const bool include_details = variant % 2 == 1;
-  if (!store.desc_column_known) {
-    store.desc_column = description_column();
-    store.desc_column_known = true;
-  }
-  const std::string::size_type desc_column = store.desc_column;
   // Option lines are taken from a list already computed that shows every
   // option this one shows; both lists follow the order of the options.
   const bool shows_hidden = help_shows_hidden(include_hidden, include_details);
@@ -259,41 +304,40 @@ void CmdlineParserCreator::build_help_list(HelpLists &store, int variant) {
       reuse = &*store.lists[other];
   std::size_t reused = 0;  // where the next option is looked for in `reuse`
 
-  std::vector<HelpLists::Row> rows;
-  rows.reserve(quorrel_options.size() + quorrel_options.size() / 8 + 16);
-  std::string *texts = &store.texts.back();
-  std::string::size_type start = texts->size();
+  std::string &line = store.line;
+  // Hands on the row made in `line`; a kept list keeps the texts that are
+  // not option lines.
   auto add = [&](const quorrel_option *option) {
-    rows.push_back(HelpLists::Row{static_cast<std::uint32_t>(store.texts.size() - 1),
-                                  static_cast<std::uint32_t>(start),
-                                  texts->size() - start, option});
-    if (texts->size() >= HelpLists::CHUNK) {
-      store.next_chunk();
-      texts = &store.texts.back();
+    HelpLists::Row row{option, HelpLists::Row::NOT_KEPT, line.size(), name_hash(line)};
+    if (keep && !option) {
+      row.kept = store.kept.size();
+      store.kept += line;
     }
-    start = texts->size();
+    on_row(row, &line);
+    line.clear();
   };
+  line.clear();
   visit_help_items(shows_hidden, include_details, false, [&](const HelpItem &item) {
     switch (item.kind) {
       case HelpItem::Kind::section:
-        wrap_cstr(*texts, 0, 0, (item.after_option ? "\\n" : "") + item.text() + ":");
+        wrap_cstr(line, 0, 0, (item.after_option ? "\\n" : "") + item.text() + ":");
         add(nullptr);
         if (item.desc()) {
-          *texts += "  ";
-          wrap_cstr(*texts, 2, 0, *item.desc());
+          line += "  ";
+          wrap_cstr(line, 2, 0, *item.desc());
           add(nullptr);
         }
         break;
       case HelpItem::Kind::group:
-        append_heading(*texts, " Group: ", item.text(), item.desc());
+        append_heading(line, " Group: ", item.text(), item.desc());
         add(nullptr);
         break;
       case HelpItem::Kind::mode:
-        append_heading(*texts, " Mode: ", item.text(), item.desc());
+        append_heading(line, " Mode: ", item.text(), item.desc());
         add(nullptr);
         break;
       case HelpItem::Kind::text:
-        wrap_cstr(*texts, 0, 0, item.text());
+        wrap_cstr(line, 0, 0, item.text());
         add(nullptr);
         break;
       case HelpItem::Kind::option: {
@@ -301,94 +345,55 @@ void CmdlineParserCreator::build_help_list(HelpLists &store, int variant) {
           while (reused < reuse->size() && (*reuse)[reused].option != item.option)
             ++reused;
           if (reused < reuse->size()) {
-            rows.push_back((*reuse)[reused]);
+            on_row((*reuse)[reused], static_cast<const std::string *>(nullptr));
             break;
           }
         }
-        append_option_column(*texts, *item.option);
-        const std::string::size_type width = texts->size() - start;
-        if (width < MAX_DESC_COLUMN && width < desc_column) {
-          texts->append(desc_column - width, ' ');
-        } else {
-          *texts += "\\n";
-          texts->append(MAX_DESC_COLUMN, ' ');
-        }
-        store.description.clear();
-        append_help_description(store.description, *item.option);
-        wrap_cstr(*texts, static_cast<unsigned>(desc_column), 2, store.description);
+        store.option_line(line, *item.option);
         add(item.option);
         break;
       }
       case HelpItem::Kind::details:
-        *texts += "  ";
-        wrap_cstr(*texts, 2, 0, item.text());
+        line += "  ";
+        wrap_cstr(line, 2, 0, item.text());
         add(nullptr);
         break;
     }
   });
-  store.lists[variant] = std::move(rows);
 }
 
 std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
                                                                       bool include_details) {
-  HelpLists store;
+  const std::shared_ptr<HelpLists> store = new_help_lists();
   const int variant = (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
-  build_help_list(store, variant);
   std::vector<std::string> lines;
-  lines.reserve(store.lists[variant]->size());
-  for (const std::string_view row : store.views(*store.lists[variant]))
-    lines.emplace_back(row);
+  visit_help_rows(*store, variant, false, [&](const HelpLists::Row &row, const std::string *made) {
+    lines.emplace_back(store->text(row, made, 0));
+  });
   return lines;
 }
 
 namespace {
 
-// Writes the assignments that fill the array `target` with the rows of
-// `short_list`, pointing into the array `source` of the rows of `full`, and
-// returns the number of rows, the terminating null included.
-std::size_t write_rows_from_lists(std::ostream &stream, unsigned indent,
-                                  const std::vector<std::string_view> &full,
-                                  const std::vector<std::string_view> &short_list,
-                                  const std::string &target, const std::string &source) {
-  // Each short row points at the first equal row of the long array after
-  // the one used last. A heading can come in another order in the short
-  // list (a section or group whose first options are hidden), and then has
-  // no such row: it is assigned its own text, so that no later row is lost.
-  // The rows just after the one used last are compared first; only when
-  // none of them is equal are all rows of `full` indexed.
-  const std::size_t NEARBY = 8;
-  std::unordered_map<std::string_view, std::vector<std::size_t>> positions;
-  bool indexed = false;
-  auto first_equal = [&](std::string_view row, std::size_t from) -> std::size_t {
-    // A row the short list took over from the long one is the same text:
-    // known equal without reading it.
-    for (std::size_t j = from; j < full.size() && j < from + NEARBY; ++j)
-      if (full[j].size() == row.size() && (full[j].data() == row.data() || full[j] == row))
-        return j;
-    if (!indexed) {
-      for (std::size_t j = 0; j < full.size(); ++j)
-        positions[full[j]].push_back(j);
-      indexed = true;
-    }
-    const auto found = positions.find(row);
-    if (found == positions.end())
-      return full.size();
-    const auto at = std::lower_bound(found->second.begin(), found->second.end(), from);
-    return at == found->second.end() ? full.size() : *at;
-  };
-  LineText lines(stream, indent);
-  RowsOut out{lines, false};
-  const bool names_plain = !has_line_feed(target) && !has_line_feed(source);
-  print_help_string_fragment row;
-  row.shared = true;
-  row.target = target;
-  row.source = source;
-  char target_digits[NUMBER_WIDTH], source_digits[NUMBER_WIDTH];
-  std::string text;  // a row's own text, reused
-  std::size_t next = 0;
-  for (std::size_t i = 0; i < short_list.size(); ++i) {
-    row.target_index = number_text(target_digits, i);
-    const std::size_t at = first_equal(short_list[i], next);
+// Writes the assignments that fill the array `target` with the rows of a
+// shorter list, handed over one by one, pointing into the array `source`
+// of the rows of `full`; finish() returns the number of rows, the
+// terminating null included.
+class AssignmentWriter {
+ public:
+  AssignmentWriter(std::ostream &stream, unsigned indent, HelpLists &store,
+                   const std::vector<HelpLists::Row> &full, const std::string &target,
+                   const std::string &source)
+      : store(store), full(full), lines(stream, indent), target(target), source(source),
+        names_plain(!has_line_feed(target) && !has_line_feed(source)) {
+    row.shared = true;
+    row.target = target;
+    row.source = source;
+  }
+
+  void add(const HelpLists::Row &short_row, const std::string *made) {
+    row.target_index = number_text(target_digits, count);
+    const std::size_t at = first_equal(short_row, made, next);
     if (at < full.size()) {
       out.plain = names_plain;
       row.own_text = false;
@@ -400,7 +405,7 @@ std::size_t write_rows_from_lists(std::ostream &stream, unsigned indent,
       out.plain = false;
       row.own_text = true;
       std::string contents;
-      append_c_string_safe(contents, short_list[i]);
+      append_c_string_safe(contents, store.text(short_row, made, 0));
       const std::string element = target + "[" + std::string(row.target_index) + "]";
       text = fits_in_literal(contents)
                  ? element + " = \"" + contents + "\";"
@@ -409,19 +414,62 @@ std::size_t write_rows_from_lists(std::ostream &stream, unsigned indent,
       row.helpstring = text;
     }
     row.write(out);
+    ++count;
   }
-  row.own_text = false;
-  row.last = true;
-  row.target_index = number_text(target_digits, short_list.size());
-  out.plain = names_plain;
-  row.write(out);
-  lines.finish();
-  return short_list.size() + 1;
-}
 
-std::vector<std::string_view> views_of(const std::vector<std::string> &lines) {
-  return std::vector<std::string_view>(lines.begin(), lines.end());
-}
+  std::size_t finish() {
+    row.own_text = false;
+    row.last = true;
+    row.target_index = number_text(target_digits, count);
+    out.plain = names_plain;
+    row.write(out);
+    lines.finish();
+    return count + 1;
+  }
+
+ private:
+  // The first row of `full` from `from` on with the text of `short_row`.
+  // Each short row points at the first equal row of the long array after
+  // the one used last. A heading can come in another order in the short
+  // list (a section or group whose first options are hidden), and then has
+  // no such row: it is assigned its own text, so that no later row is lost.
+  // The rows just after the one used last are compared first; only when
+  // none of them is equal are all rows of `full` indexed.
+  std::size_t first_equal(const HelpLists::Row &short_row, const std::string *made, std::size_t from) {
+    const std::size_t NEARBY = 8;
+    for (std::size_t j = from; j < full.size() && j < from + NEARBY; ++j)
+      if (store.same(full[j], nullptr, short_row, made))
+        return j;
+    if (!indexed) {
+      for (std::size_t j = 0; j < full.size(); ++j)
+        positions[full[j].hash].push_back(j);
+      indexed = true;
+    }
+    const auto found = positions.find(short_row.hash);
+    if (found == positions.end())
+      return full.size();
+    for (auto at = std::lower_bound(found->second.begin(), found->second.end(), from);
+         at != found->second.end(); ++at)
+      if (store.same(full[*at], nullptr, short_row, made))
+        return *at;
+    return full.size();
+  }
+
+  HelpLists &store;
+  const std::vector<HelpLists::Row> &full;
+  LineText lines;
+  RowsOut out{lines, false};
+  const std::string &target;
+  const std::string &source;
+  const bool names_plain;
+  print_help_string_fragment row;
+  char target_digits[NUMBER_WIDTH], source_digits[NUMBER_WIDTH];
+  std::string text;  // a row's own text, reused
+  std::size_t next = 0;
+  std::size_t count = 0;
+  std::unordered_map<std::uint32_t, std::vector<std::size_t>> positions;
+  bool indexed = false;
+};
 
 }  // namespace
 
@@ -429,23 +477,38 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     std::ostream &stream, unsigned indent, const std::vector<std::string> &full,
     const std::vector<std::string> &short_list, const std::string &target,
     const std::string &source) {
-  help_array_size = std::to_string(
-      write_rows_from_lists(stream, indent, views_of(full), views_of(short_list), target, source));
+  HelpLists store([](std::string &, const quorrel_option &) { QUORREL_BUG(); });
+  std::vector<HelpLists::Row> full_rows;
+  for (const std::string &line : full) {
+    full_rows.push_back(HelpLists::Row{nullptr, store.kept.size(), line.size(), name_hash(line)});
+    store.kept += line;
+  }
+  AssignmentWriter rows(stream, indent, store, full_rows, target, source);
+  for (const std::string &line : short_list)
+    rows.add(HelpLists::Row{nullptr, HelpLists::Row::NOT_KEPT, line.size(), name_hash(line)}, &line);
+  help_array_size = std::to_string(rows.finish());
 }
 
-int CmdlineParserCreator::computed_help_list(bool include_hidden, bool include_details) {
+int CmdlineParserCreator::computed_help_list(bool include_hidden, bool include_details,
+                                             HelpRowWriter *rows_out) {
   const int variant = (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
   if (!help_lists)
-    help_lists = std::make_shared<HelpLists>();
-  if (!help_lists->lists[variant])
-    build_help_list(*help_lists, variant);
+    help_lists = new_help_lists();
+  HelpLists &store = *help_lists;
+  if (!store.lists[variant]) {
+    std::vector<HelpLists::Row> rows;
+    rows.reserve(quorrel_options.size() + quorrel_options.size() / 8 + 16);
+    visit_help_rows(store, variant, true, [&](const HelpLists::Row &row, const std::string *made) {
+      rows.push_back(row);
+      if (rows_out)
+        rows_out->add(store.text(row, made, 0));
+    });
+    store.lists[variant] = std::move(rows);
+  } else if (rows_out) {
+    for (const HelpLists::Row &row : *store.lists[variant])
+      rows_out->add(store.text(row, nullptr, 0));
+  }
   return variant;
-}
-
-std::vector<std::string_view> CmdlineParserCreator::help_rows(bool include_hidden,
-                                                              bool include_details) {
-  const int variant = computed_help_list(include_hidden, include_details);
-  return help_lists->views(*help_lists->lists[variant]);
 }
 
 void CmdlineParserCreator::write_help_assignments(std::ostream &stream, unsigned indent,
@@ -453,20 +516,25 @@ void CmdlineParserCreator::write_help_assignments(std::ostream &stream, unsigned
                                                   const std::string &target,
                                                   const std::string &source) {
   // The long list first: the short one takes its option lines from it.
-  // Both are computed before their rows are viewed: computing a list may
-  // move the texts of the block it writes to.
   const int full_variant = computed_help_list(true, true);
-  const int short_variant = computed_help_list(short_hidden, short_details);
-  const std::vector<std::string_view> full = help_lists->views(*help_lists->lists[full_variant]);
-  const std::vector<std::string_view> short_list =
-      help_lists->views(*help_lists->lists[short_variant]);
-  help_array_size =
-      std::to_string(write_rows_from_lists(stream, indent, full, short_list, target, source));
+  HelpLists &store = *help_lists;
+  AssignmentWriter rows(stream, indent, store, *store.lists[full_variant], target, source);
+  const int short_variant = (short_hidden ? 2 : 0) + (short_details ? 1 : 0);
+  visit_help_rows(store, short_variant, false,
+                  [&](const HelpLists::Row &row, const std::string *made) { rows.add(row, made); });
+  help_array_size = std::to_string(rows.finish());
+}
+
+void CmdlineParserCreator::write_help_rows(std::ostream &stream, unsigned indent,
+                                           bool include_hidden, bool include_details) {
+  HelpRowWriter rows(stream, indent);
+  computed_help_list(include_hidden, include_details, &rows);
+  rows.finish();
 }
 
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,
                                                                unsigned indent) {
-  write_rows(stream, indent, help_rows(true, true));
+  write_help_rows(stream, indent, true, true);
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream, unsigned indent) {
@@ -474,7 +542,7 @@ void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
   if (has_details)
     write_help_assignments(stream, indent, true, false, name + "_full_help", name + "_detailed_help");
   else
-    write_rows(stream, indent, help_rows(true, false));
+    write_help_rows(stream, indent, true, false);
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsigned indent) {
@@ -483,7 +551,7 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsi
     write_help_assignments(stream, indent, false, false, name + "_help",
                            name + (has_details ? "_detailed_help" : "_full_help"));
   else
-    write_rows(stream, indent, help_rows(false, false));
+    write_help_rows(stream, indent, false, false);
   // The help array comes last: no later section reads the lists.
   help_lists.reset();
 }
