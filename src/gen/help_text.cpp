@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -216,7 +217,9 @@ struct HelpLists {
 
   std::function<void(std::string &, const quorrel_option &)> option_line;
   std::string kept;
-  std::optional<std::vector<Row>> lists[4];  // by hidden * 2 + details
+  // A list grows by blocks, so that a row more than guessed copies none.
+  using List = std::deque<Row>;
+  std::optional<List> lists[4];  // by hidden * 2 + details
   std::string line;      // the text of the row being made
   std::string again[2];  // option lines made again
 };
@@ -298,7 +301,7 @@ void CmdlineParserCreator::visit_help_rows(HelpLists &store, int variant, bool k
   // Option lines are taken from a list already computed that shows every
   // option this one shows; both lists follow the order of the options.
   const bool shows_hidden = help_shows_hidden(include_hidden, include_details);
-  const std::vector<HelpLists::Row> *reuse = nullptr;
+  const HelpLists::List *reuse = nullptr;
   for (int other = 3; other >= 0 && !reuse; --other)
     if (store.lists[other] && (help_shows_hidden(other >= 2, other % 2 == 1) || !shows_hidden))
       reuse = &*store.lists[other];
@@ -382,7 +385,7 @@ namespace {
 class AssignmentWriter {
  public:
   AssignmentWriter(std::ostream &stream, unsigned indent, HelpLists &store,
-                   const std::vector<HelpLists::Row> &full, const std::string &target,
+                   const HelpLists::List &full, const std::string &target,
                    const std::string &source)
       : store(store), full(full), lines(stream, indent), target(target), source(source),
         names_plain(!has_line_feed(target) && !has_line_feed(source)) {
@@ -456,7 +459,7 @@ class AssignmentWriter {
   }
 
   HelpLists &store;
-  const std::vector<HelpLists::Row> &full;
+  const HelpLists::List &full;
   LineText lines;
   RowsOut out{lines, false};
   const std::string &target;
@@ -478,7 +481,7 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
     const std::vector<std::string> &short_list, const std::string &target,
     const std::string &source) {
   HelpLists store([](std::string &, const quorrel_option &) { QUORREL_BUG(); });
-  std::vector<HelpLists::Row> full_rows;
+  HelpLists::List full_rows;
   for (const std::string &line : full) {
     full_rows.push_back(HelpLists::Row{nullptr, store.kept.size(), line.size(), name_hash(line)});
     store.kept += line;
@@ -496,8 +499,7 @@ int CmdlineParserCreator::computed_help_list(bool include_hidden, bool include_d
     help_lists = new_help_lists();
   HelpLists &store = *help_lists;
   if (!store.lists[variant]) {
-    std::vector<HelpLists::Row> rows;
-    rows.reserve(quorrel_options.size() + quorrel_options.size() / 8 + 16);
+    HelpLists::List rows;
     visit_help_rows(store, variant, true, [&](const HelpLists::Row &row, const std::string *made) {
       rows.push_back(row);
       if (rows_out)
