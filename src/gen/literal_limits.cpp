@@ -51,7 +51,7 @@ bool check_literal_lengths(CmdlineParserCreator &generator) {
     const int line = opt.line_number;
     ok &= short_enough(opt.long_name, "long name", true, NAME_TEXT_LIMIT, file, line);
     ok &= short_enough(opt.group_name, "group name", true, NAME_TEXT_LIMIT, file, line);
-    ok &= short_enough(opt.dependon, "dependon", true, NAME_TEXT_LIMIT, file, line);
+    ok &= short_enough(opt.dependon(), "dependon", true, NAME_TEXT_LIMIT, file, line);
     ok &= short_enough(opt.default_value, "default value", false, literal, file, line);
     if (opt.accepted_values)
       for (const std::string &value : *opt.accepted_values)

@@ -58,10 +58,11 @@ bool finish_option(int line, int kind, opt_text long_name, char short_name,
 
 void add_free_text(const std::string &text) {
   if (current_option) {
-    if (current_option->text_after)
-      *current_option->text_after += text;
+    opt_text &after = current_option->extras().text_after;
+    if (after)
+      *after += text;
     else
-      current_option->text_after = text;
+      after = text;
   } else {
     quorrel_set_text(text.c_str());
   }

@@ -7,7 +7,10 @@
 namespace {
 
 using RecordSlots = SlotPool<sizeof(quorrel_option), 256>;
+using ExtrasSlots = SlotPool<sizeof(option_extras), 256>;
 static_assert(alignof(quorrel_option) <= alignof(void *), "slots keep the alignment of pointers");
+static_assert(sizeof(void *) != 8 || sizeof(quorrel_option) == 128,
+              "with 64-bit pointers a record fills two cache lines");
 
 }  // namespace
 
@@ -26,4 +29,17 @@ void quorrel_option::operator delete(void *record, std::size_t size) noexcept {
     RecordSlots::give(record);
   else
     ::operator delete(record);
+}
+
+const option_extras quorrel_option::NO_EXTRAS;
+
+void *option_extras::operator new(std::size_t size) {
+  return size == sizeof(option_extras) ? ExtrasSlots::take() : ::operator new(size);
+}
+
+void option_extras::operator delete(void *extras, std::size_t size) noexcept {
+  if (size == sizeof(option_extras))
+    ExtrasSlots::give(extras);
+  else
+    ::operator delete(extras);
 }

@@ -36,8 +36,24 @@ inline bool operator==(const shared_text &a, const char *b) { return a && *a == 
 inline bool operator!=(const shared_text &a, const std::string &b) { return !(a == b); }
 inline bool operator!=(const shared_text &a, const char *b) { return !(a == b); }
 
+// The texts few options have: kept apart from the record, which every pass
+// over the options reads, so that the record stays small.
+struct option_extras {
+  opt_text typestr;
+  opt_text multiple_min;  // "0": no lower bound
+  opt_text multiple_max;  // "0": no upper bound
+  opt_text dependon;
+  opt_text text_before;
+  opt_text text_after;
+  opt_text details;
+
+  // Taken from a pool of slots of this size, like the records.
+  static void *operator new(std::size_t size);
+  static void operator delete(void *extras, std::size_t size) noexcept;
+};
+
 // The members are grouped by size, so that the record has no padding
-// between them.
+// between them; it fills two cache lines.
 struct quorrel_option {
   opt_text long_name;
   opt_text description;
@@ -45,14 +61,8 @@ struct quorrel_option {
   opt_text default_value;
   opt_text group_name;
   opt_text mode_name;
-  opt_text multiple_min;  // "0": no lower bound
-  opt_text multiple_max;  // "0": no upper bound
-  opt_text typestr;
   std::unique_ptr<AcceptedValues> accepted_values;
-  opt_text dependon;
-  opt_text text_before;
-  opt_text text_after;
-  opt_text details;
+  std::unique_ptr<option_extras> more;  // null: none of the rarer texts
   shared_text section;
   shared_text group_desc;
   shared_text mode_desc;
@@ -60,19 +70,37 @@ struct quorrel_option {
   const char *file_name = nullptr;  // the description file's name; not owned
   int arg_type = ARG_NO;
   int flag_state = -1;  // -1 not stated, 0 off, 1 on
-  int required = 1;
-  int has_default = 0;
   int line_number = 0;
   char short_name = 0;  // 0: no short option
+  bool required = true;
+  bool has_default = false;
   bool required_explicit = false;
   bool multiple = false;
   bool arg_optional = false;
   bool hidden = false;
   bool automatic = false;  // added by the driver: help, version and the like
 
+  // The rarer texts: missing when the option has no extras.
+  const opt_text &typestr() const { return (more ? *more : NO_EXTRAS).typestr; }
+  const opt_text &multiple_min() const { return (more ? *more : NO_EXTRAS).multiple_min; }
+  const opt_text &multiple_max() const { return (more ? *more : NO_EXTRAS).multiple_max; }
+  const opt_text &dependon() const { return (more ? *more : NO_EXTRAS).dependon; }
+  const opt_text &text_before() const { return (more ? *more : NO_EXTRAS).text_before; }
+  const opt_text &text_after() const { return (more ? *more : NO_EXTRAS).text_after; }
+  const opt_text &details() const { return (more ? *more : NO_EXTRAS).details; }
+  // The rarer texts to set, made when first asked for.
+  option_extras &extras() {
+    if (!more)
+      more.reset(new option_extras);
+    return *more;
+  }
+
   // Records come from a pool of record-sized slots (see slot_pool.h).
   static void *operator new(std::size_t size);
   static void operator delete(void *record, std::size_t size) noexcept;
+
+ private:
+  static const option_extras NO_EXTRAS;
 };
 
 // Debugging aid: "long: NAME, short: C" and "desc: TEXT".

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstdlib>
 #include <new>
 
@@ -58,10 +59,14 @@ class SlotPool {
   };
   static inline thread_local State state = {nullptr, nullptr, nullptr};
 
+  // A block starts at a cache line, so that a slot of a multiple of its
+  // size fills whole lines (blocks are never given back).
   static void new_block(State &s) {
-    char *block = static_cast<char *>(std::malloc(Size * SlotsPerBlock));
+    constexpr std::size_t LINE = 64;
+    char *block = static_cast<char *>(std::malloc(Size * SlotsPerBlock + LINE - 1));
     if (!block)
       throw std::bad_alloc();
+    block += (LINE - reinterpret_cast<std::uintptr_t>(block) % LINE) % LINE;
     s.next = block;
     s.end = block + Size * SlotsPerBlock;
   }
