@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <deque>
 #include <functional>
 #include <ostream>
 #include <sstream>
@@ -217,8 +216,7 @@ struct HelpLists {
 
   std::function<void(std::string &, const quorrel_option &)> option_line;
   std::string kept;
-  // A list grows by blocks, so that a row more than guessed copies none.
-  using List = std::deque<Row>;
+  using List = std::vector<Row>;
   std::optional<List> lists[4];  // by hidden * 2 + details
   std::string line;      // the text of the row being made
   std::string again[2];  // option lines made again
@@ -500,6 +498,9 @@ int CmdlineParserCreator::computed_help_list(bool include_hidden, bool include_d
   HelpLists &store = *help_lists;
   if (!store.lists[variant]) {
     HelpLists::List rows;
+    // Room for a row of details for every other option, so that the list
+    // rarely grows (and is not held twice while it does).
+    rows.reserve(quorrel_options.size() + quorrel_options.size() / 2 + 16);
     visit_help_rows(store, variant, true, [&](const HelpLists::Row &row, const std::string *made) {
       rows.push_back(row);
       if (rows_out)
