@@ -7,10 +7,19 @@
 #if defined(__linux__) && defined(__GLIBC__)
 #include <malloc.h>
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 #define QUORREL_TUNED_HEAP 1
 #endif
+
+#include <sys/stat.h>
+
+long input_file_size(std::FILE *in) {
+  struct stat info;
+  if (fstat(fileno(in), &info) != 0 || !S_ISREG(info.st_mode) ||
+      static_cast<unsigned long long>(info.st_size) > static_cast<unsigned long long>(LONG_MAX))
+    return 0;
+  return static_cast<long>(info.st_size);
+}
 
 void prepare_heap_for_input(std::FILE *in) {
 #if defined(QUORREL_TUNED_HEAP)
@@ -22,8 +31,8 @@ void prepare_heap_for_input(std::FILE *in) {
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
   // A short run grows the heap once more at most.
   mallopt(M_TOP_PAD, 1 << 20);
-  struct stat info;
-  if (fstat(fileno(in), &info) != 0 || !S_ISREG(info.st_mode) || info.st_size < LARGE_INPUT)
+  const long size = input_file_size(in);
+  if (size < LARGE_INPUT)
     return;
   mallopt(M_TOP_PAD, HEAP_STEP);
 #if defined(MADV_HUGEPAGE)
@@ -59,7 +68,7 @@ void prepare_heap_for_input(std::FILE *in) {
     // fault at a time.
     const std::uintptr_t page = 4096;
     const std::uintptr_t first = (low + page - 1) & ~(page - 1);
-    std::uintptr_t length = (static_cast<std::uintptr_t>(info.st_size) * 6) & ~(page - 1);
+    std::uintptr_t length = (static_cast<std::uintptr_t>(size) * 6) & ~(page - 1);
     if (length > (high & ~(page - 1)) - first)
       length = (high & ~(page - 1)) - first;
     madvise(reinterpret_cast<void *>(first), length, MADV_POPULATE_WRITE);

@@ -9,3 +9,6 @@
 // the many small blocks of the model cost few page faults; not for small
 // inputs, whose runs would only pay for clearing a huge page.
 void prepare_heap_for_input(std::FILE *in);
+
+// The size of the regular file on `in`, or 0 for any other input.
+long input_file_size(std::FILE *in);

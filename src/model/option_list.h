@@ -23,6 +23,9 @@ class OptionList {
   // long name before the short letter: 2 long name taken, 3 letter taken, 0 free.
   int has_option(const std::string &long_name, char short_name) const;
 
+  // Room in the name index for `count` options, so that it need not grow
+  // (and copy what it holds) while they are added.
+  void reserve(std::size_t count) { by_long.reserve(count); }
   void push_back(std::unique_ptr<quorrel_option> opt);
   // has_option for the record's names, and when they are free push_back, with
   // the long name hashed once; the record stays with the caller when taken.
