@@ -6,8 +6,21 @@
 
 namespace {
 
-using RecordSlots = SlotPool<sizeof(quorrel_option), 256>;
-using ExtrasSlots = SlotPool<sizeof(option_extras), 256>;
+// Objects of T in slots of its size; another size (a derived class) goes
+// to the global heap.
+template <typename T>
+struct Pooled {
+  using Slots = SlotPool<sizeof(T), 256>;
+  static void *take(std::size_t size) {
+    return size == sizeof(T) ? Slots::take() : ::operator new(size);
+  }
+  static void give(void *object, std::size_t size) noexcept {
+    if (size == sizeof(T))
+      Slots::give(object);
+    else
+      ::operator delete(object);
+  }
+};
 static_assert(alignof(quorrel_option) <= alignof(void *), "slots keep the alignment of pointers");
 static_assert(sizeof(void *) != 8 || sizeof(quorrel_option) == 128,
               "with 64-bit pointers a record fills two cache lines");
@@ -20,26 +33,16 @@ std::ostream &operator<<(std::ostream &out, const quorrel_option &opt) {
   return out;
 }
 
-void *quorrel_option::operator new(std::size_t size) {
-  return size == sizeof(quorrel_option) ? RecordSlots::take() : ::operator new(size);
-}
+void *quorrel_option::operator new(std::size_t size) { return Pooled<quorrel_option>::take(size); }
 
 void quorrel_option::operator delete(void *record, std::size_t size) noexcept {
-  if (size == sizeof(quorrel_option))
-    RecordSlots::give(record);
-  else
-    ::operator delete(record);
+  Pooled<quorrel_option>::give(record, size);
 }
 
 const option_extras quorrel_option::NO_EXTRAS;
 
-void *option_extras::operator new(std::size_t size) {
-  return size == sizeof(option_extras) ? ExtrasSlots::take() : ::operator new(size);
-}
+void *option_extras::operator new(std::size_t size) { return Pooled<option_extras>::take(size); }
 
 void option_extras::operator delete(void *extras, std::size_t size) noexcept {
-  if (size == sizeof(option_extras))
-    ExtrasSlots::give(extras);
-  else
-    ::operator delete(extras);
+  Pooled<option_extras>::give(extras, size);
 }
