@@ -63,12 +63,12 @@ void prepare_heap_for_input(std::FILE *in) {
     if (to > from)
       madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
 #if defined(MADV_POPULATE_WRITE)
-    // The model takes about seven bytes of heap for each byte of the
+    // The model takes about five bytes of heap for each byte of the
     // description: its pages are made ready in one call rather than one
     // fault at a time.
     const std::uintptr_t page = 4096;
     const std::uintptr_t first = (low + page - 1) & ~(page - 1);
-    std::uintptr_t length = (static_cast<std::uintptr_t>(size) * 6) & ~(page - 1);
+    std::uintptr_t length = (static_cast<std::uintptr_t>(size) * 5) & ~(page - 1);
     if (length > (high & ~(page - 1)) - first)
       length = (high & ~(page - 1)) - first;
     madvise(reinterpret_cast<void *>(first), length, MADV_POPULATE_WRITE);
