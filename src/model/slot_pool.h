@@ -6,8 +6,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
-#include <cstdlib>
 #include <new>
 
 #if defined(__SANITIZE_ADDRESS__)
@@ -60,13 +58,9 @@ class SlotPool {
   static inline thread_local State state = {nullptr, nullptr, nullptr};
 
   // A block starts at a cache line, so that a slot of a multiple of its
-  // size fills whole lines (blocks are never given back).
+  // size fills whole lines.
   static void new_block(State &s) {
-    constexpr std::size_t LINE = 64;
-    char *block = static_cast<char *>(std::malloc(Size * SlotsPerBlock + LINE - 1));
-    if (!block)
-      throw std::bad_alloc();
-    block += (LINE - reinterpret_cast<std::uintptr_t>(block) % LINE) % LINE;
+    char *block = static_cast<char *>(::operator new(Size * SlotsPerBlock, std::align_val_t(64)));
     s.next = block;
     s.end = block + Size * SlotsPerBlock;
   }
