@@ -21,7 +21,7 @@ long input_file_size(std::FILE *in) {
   return static_cast<long>(info.st_size);
 }
 
-void prepare_heap_for_input(std::FILE *in) {
+void prepare_heap_for_input(long input_size) {
 #if defined(QUORREL_TUNED_HEAP)
   constexpr long LARGE_INPUT = 256L << 10;
   constexpr int HEAP_STEP = 64 << 20;
@@ -31,8 +31,7 @@ void prepare_heap_for_input(std::FILE *in) {
   mallopt(M_TRIM_THRESHOLD, INT_MAX);
   // A short run grows the heap once more at most.
   mallopt(M_TOP_PAD, 1 << 20);
-  const long size = input_file_size(in);
-  if (size < LARGE_INPUT)
+  if (input_size < LARGE_INPUT)
     return;
   mallopt(M_TOP_PAD, HEAP_STEP);
 #if defined(MADV_HUGEPAGE)
@@ -68,7 +67,7 @@ void prepare_heap_for_input(std::FILE *in) {
     // fault at a time.
     const std::uintptr_t page = 4096;
     const std::uintptr_t first = (low + page - 1) & ~(page - 1);
-    std::uintptr_t length = (static_cast<std::uintptr_t>(size) * 5) & ~(page - 1);
+    std::uintptr_t length = (static_cast<std::uintptr_t>(input_size) * 5) & ~(page - 1);
     if (length > (high & ~(page - 1)) - first)
       length = (high & ~(page - 1)) - first;
     madvise(reinterpret_cast<void *>(first), length, MADV_POPULATE_WRITE);
@@ -76,6 +75,6 @@ void prepare_heap_for_input(std::FILE *in) {
   }
 #endif
 #else
-  (void)in;
+  (void)input_size;
 #endif
 }

@@ -4,11 +4,12 @@
 #include <cstdio>
 
 // For every run: the heap keeps what is freed and grows in steps of 1 MiB.
-// For a large regular file on `in`: the heap grows in large steps and its
-// fresh part is backed by huge pages where the system offers them, so that
-// the many small blocks of the model cost few page faults; not for small
-// inputs, whose runs would only pay for clearing a huge page.
-void prepare_heap_for_input(std::FILE *in);
+// For a large description (`input_size` bytes, from input_file_size): the
+// heap grows in large steps and its fresh part is backed by huge pages
+// where the system offers them, so that the many small blocks of the model
+// cost few page faults; not for small inputs, whose runs would only pay
+// for clearing a huge page.
+void prepare_heap_for_input(long input_size);
 
 // The size of the regular file on `in`, or 0 for any other input.
 long input_file_size(std::FILE *in);

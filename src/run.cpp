@@ -130,10 +130,11 @@ int quorrel_run(int argc, char **argv) {
     }
   }
 
-  prepare_heap_for_input(stdin);
+  const long input_size = input_file_size(stdin);
+  prepare_heap_for_input(input_size);
   // An option takes some 100 bytes of a description or more: room for one
   // in every 96 bytes of the file spares the name index most of its growth.
-  quorrel_options.reserve(static_cast<std::size_t>(input_file_size(stdin)) / 96);
+  quorrel_options.reserve(static_cast<std::size_t>(input_size) / 96);
   quorrel_no_help_given = args_info.no_help_given;
   quorrel_no_version_given = args_info.no_version_given;
   if (quorrel_parse_stream(stdin) != 0)
