@@ -141,6 +141,11 @@ using RowsOut = PlainValues;
 
 bool has_line_feed(std::string_view text) { return text.find('\n') != std::string_view::npos; }
 
+// A help list's index in HelpLists::lists.
+int help_variant(bool include_hidden, bool include_details) {
+  return (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
+}
+
 }  // namespace
 
 // The rows of a help array initialiser, written one by one as they come:
@@ -217,7 +222,7 @@ struct HelpLists {
   std::function<void(std::string &, const quorrel_option &)> option_line;
   std::string kept;
   using List = std::vector<Row>;
-  std::optional<List> lists[4];  // by hidden * 2 + details
+  std::optional<List> lists[4];  // by help_variant
   std::string line;      // the text of the row being made
   std::string again[2];  // option lines made again
 };
@@ -366,7 +371,7 @@ void CmdlineParserCreator::visit_help_rows(HelpLists &store, int variant, bool k
 std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
                                                                       bool include_details) {
   const std::shared_ptr<HelpLists> store = new_help_lists();
-  const int variant = (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
+  const int variant = help_variant(include_hidden, include_details);
   std::vector<std::string> lines;
   visit_help_rows(*store, variant, false, [&](const HelpLists::Row &row, const std::string *made) {
     lines.emplace_back(store->text(row, made, 0));
@@ -492,7 +497,7 @@ void CmdlineParserCreator::generate_help_option_print_from_lists(
 
 int CmdlineParserCreator::computed_help_list(bool include_hidden, bool include_details,
                                              HelpRowWriter *rows_out) {
-  const int variant = (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
+  const int variant = help_variant(include_hidden, include_details);
   if (!help_lists)
     help_lists = new_help_lists();
   HelpLists &store = *help_lists;
@@ -522,7 +527,7 @@ void CmdlineParserCreator::write_help_assignments(std::ostream &stream, unsigned
   const int full_variant = computed_help_list(true, true);
   HelpLists &store = *help_lists;
   AssignmentWriter rows(stream, indent, store, *store.lists[full_variant], target, source);
-  const int short_variant = (short_hidden ? 2 : 0) + (short_details ? 1 : 0);
+  const int short_variant = help_variant(short_hidden, short_details);
   visit_help_rows(store, short_variant, false,
                   [&](const HelpLists::Row &row, const std::string *made) { rows.add(row, made); });
   help_array_size = std::to_string(rows.finish());

@@ -81,13 +81,13 @@ struct quorrel_option {
   bool automatic = false;  // added by the driver: help, version and the like
 
   // The rarer texts: missing when the option has no extras.
-  const opt_text &typestr() const { return (more ? *more : NO_EXTRAS).typestr; }
-  const opt_text &multiple_min() const { return (more ? *more : NO_EXTRAS).multiple_min; }
-  const opt_text &multiple_max() const { return (more ? *more : NO_EXTRAS).multiple_max; }
-  const opt_text &dependon() const { return (more ? *more : NO_EXTRAS).dependon; }
-  const opt_text &text_before() const { return (more ? *more : NO_EXTRAS).text_before; }
-  const opt_text &text_after() const { return (more ? *more : NO_EXTRAS).text_after; }
-  const opt_text &details() const { return (more ? *more : NO_EXTRAS).details; }
+  const opt_text &typestr() const { return extras_or_none().typestr; }
+  const opt_text &multiple_min() const { return extras_or_none().multiple_min; }
+  const opt_text &multiple_max() const { return extras_or_none().multiple_max; }
+  const opt_text &dependon() const { return extras_or_none().dependon; }
+  const opt_text &text_before() const { return extras_or_none().text_before; }
+  const opt_text &text_after() const { return extras_or_none().text_after; }
+  const opt_text &details() const { return extras_or_none().details; }
   // The rarer texts to set, made when first asked for.
   option_extras &extras() {
     if (!more)
@@ -101,6 +101,7 @@ struct quorrel_option {
 
  private:
   static const option_extras NO_EXTRAS;
+  const option_extras &extras_or_none() const { return more ? *more : NO_EXTRAS; }
 };
 
 // Debugging aid: "long: NAME, short: C" and "desc: TEXT".
