@@ -50,23 +50,6 @@ std::string::size_type shown_width(std::string_view column) {
   return column.size();
 }
 
-void append_option_column(std::string &out, const quorrel_option &opt);
-
-// Where the descriptions start: after the widest option column plus two
-// blanks, hidden options included, but at most MAX_DESC_COLUMN.
-std::string::size_type description_column() {
-  std::string::size_type column = 0;
-  std::string option_column;
-  for (const auto &opt : quorrel_options) {
-    option_column.clear();
-    append_option_column(option_column, *opt);
-    const std::string::size_type width = shown_width(option_column) + 2;
-    if (width > column)
-      column = width;
-  }
-  return column < MAX_DESC_COLUMN ? column : MAX_DESC_COLUMN;
-}
-
 // Appends "  -s, --long=TYPE", or six blanks instead of the short option.
 void append_option_column(std::string &out, const quorrel_option &opt) {
   if (opt.short_name) {
@@ -86,6 +69,21 @@ void append_option_column(std::string &out, const quorrel_option &opt) {
     if (opt.arg_optional)
       out += ']';
   }
+}
+
+// Where the descriptions start: after the widest option column plus two
+// blanks, hidden options included, but at most MAX_DESC_COLUMN.
+std::string::size_type description_column() {
+  std::string::size_type column = 0;
+  std::string option_column;
+  for (const auto &opt : quorrel_options) {
+    option_column.clear();
+    append_option_column(option_column, *opt);
+    const std::string::size_type width = shown_width(option_column) + 2;
+    if (width > column)
+      column = width;
+  }
+  return column < MAX_DESC_COLUMN ? column : MAX_DESC_COLUMN;
 }
 
 // Appends "\n Group: name" or "\n Mode: name", and the description on the
