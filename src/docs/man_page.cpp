@@ -1,5 +1,6 @@
 #include "docs/man_page.h"
 
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -69,17 +70,21 @@ class Page {
     text(line);
   }
   // The text's lines: a line break between lines, `macro` where the text has
-  // an empty line; with `new_line`, the first line starts a new output line
-  // too. False when the text has nothing to show.
+  // an empty line (".br" makes it one more line break); with `new_line`, the
+  // first line starts a new output line too. False when the text has nothing
+  // to show.
   bool lines(const std::string &text, const char *macro, bool new_line = false) {
+    const bool breaks_only = std::strcmp(macro, ".br") == 0;
     const std::vector<std::string> shown_lines = text_lines(text);
     for (std::size_t i = 0; i < shown_lines.size(); ++i) {
-      if (shown_lines[i].empty())
-        paragraph(macro);
-      else if (i > 0 ? !shown_lines[i - 1].empty() : new_line)
+      if (shown_lines[i].empty()) {
+        if (!breaks_only)
+          paragraph(macro);
+      } else if (i > 0 ? breaks_only || !shown_lines[i - 1].empty() : new_line) {
         text_on_new_line(shown_lines[i]);
-      else
+      } else {
         this->text(shown_lines[i]);
+      }
     }
     return !shown_lines.empty();
   }
