@@ -1,5 +1,6 @@
 #include "docs/man_page.h"
 
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -60,17 +61,28 @@ class Page {
     out << line << '\n';
     after_heading = false;
   }
+  // A text line, already escaped, that starts a new output line. A line
+  // that starts with a blank breaks the line by itself: a break request
+  // before it would be redundant.
+  void text_on_new_line(const std::string &line) {
+    if (line.empty() || line.front() != ' ')
+      request(".br");
+    text(line);
+  }
   // The text's lines: a line break between lines, `macro` where the text has
-  // an empty line. False when the text has nothing to show.
-  bool lines(const std::string &text, const char *macro) {
+  // an empty line (".br" makes it one more line break); with `new_line`, the
+  // first line starts a new output line too. False when the text has nothing
+  // to show.
+  bool lines(const std::string &text, const char *macro, bool new_line = false) {
+    const bool breaks_only = std::strcmp(macro, ".br") == 0;
     const std::vector<std::string> shown_lines = text_lines(text);
     for (std::size_t i = 0; i < shown_lines.size(); ++i) {
       if (shown_lines[i].empty()) {
-        paragraph(macro);
+        if (!breaks_only)
+          paragraph(macro);
+      } else if (i > 0 ? breaks_only || !shown_lines[i - 1].empty() : new_line) {
+        text_on_new_line(shown_lines[i]);
       } else {
-        // A line that starts with a blank breaks the line by itself.
-        if (i > 0 && !shown_lines[i - 1].empty() && shown_lines[i].front() != ' ')
-          request(".br");
         this->text(shown_lines[i]);
       }
     }
@@ -167,9 +179,14 @@ void write_synopsis(Page &page, CmdlineParserCreator &generator) {
   } else {
     bool first = true;
     for (const std::string &line : generator.usage_lines()) {
-      if (!first)
-        page.request(".br");
-      page.text(roff_escaped(shown(line)));
+      const std::string roff = roff_escaped(shown(line));
+      // Without a package, a mode whose options are all hidden has an empty
+      // line; as an empty text line after the break it would be a paragraph
+      // break of its own.
+      if (first)
+        page.text(roff);
+      else
+        page.text_on_new_line(roff.empty() ? "\\&" : roff);
       first = false;
     }
   }
@@ -200,10 +217,8 @@ void write_heading(Page &page, const HelpItem &item) {
               (item.required_group ? "exactly one of " : "at most one of ") + members + ")");
   else
     page.text("Mode " + name + " (" + members + ")");
-  if (item.desc() && !text_lines(*item.desc()).empty()) {
-    page.request(".br");
-    page.lines(*item.desc(), ".br");
-  }
+  if (item.desc())
+    page.lines(*item.desc(), ".br", true);
 }
 
 void write_options(Page &page, CmdlineParserCreator &generator) {

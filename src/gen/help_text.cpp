@@ -20,6 +20,7 @@
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
 #include "gen/text_wrap.h"
+#include "gen/utf8.h"
 #include "model/acceptedvalues.h"
 #include "model/flat_name_index.h"
 #include "model/globals.h"
@@ -39,18 +40,14 @@ std::string wrapped(unsigned from_column, unsigned second_indent, const std::str
 
 std::string wrapped_or_empty(const opt_text &text) { return text ? wrapped(0, 0, *text) : ""; }
 
-// Where the descriptions start: after the widest option column plus two
-// blanks, hidden options included, but at most MAX_DESC_COLUMN.
-std::string::size_type description_column() {
-  std::string::size_type column = 0;
-  for (const auto &opt : quorrel_options) {
-    std::string::size_type width = 8 + opt->long_name->size() + 2;
-    if (takes_argument(*opt))
-      width += help_type_text(*opt).size() + (opt->arg_optional ? 3 : 1);
-    if (width > column)
-      column = width;
-  }
-  return column < MAX_DESC_COLUMN ? column : MAX_DESC_COLUMN;
+// The columns an option column takes where the program prints it: its
+// escapes as what they stand for, a UTF-8 character as one column. Plain
+// ASCII without escapes takes as many columns as it has characters.
+std::string::size_type shown_width(std::string_view column) {
+  for (const char c : column)
+    if (c == '\\' || static_cast<unsigned char>(c) >= 0x80)
+      return utf8_columns(c_string_printed(c_string_safe(std::string(column))));
+  return column.size();
 }
 
 // Appends "  -s, --long=TYPE", or six blanks instead of the short option.
@@ -72,6 +69,21 @@ void append_option_column(std::string &out, const quorrel_option &opt) {
     if (opt.arg_optional)
       out += ']';
   }
+}
+
+// Where the descriptions start: after the widest option column plus two
+// blanks, hidden options included, but at most MAX_DESC_COLUMN.
+std::string::size_type description_column() {
+  std::string::size_type column = 0;
+  std::string option_column;
+  for (const auto &opt : quorrel_options) {
+    option_column.clear();
+    append_option_column(option_column, *opt);
+    const std::string::size_type width = shown_width(option_column) + 2;
+    if (width > column)
+      column = width;
+  }
+  return column < MAX_DESC_COLUMN ? column : MAX_DESC_COLUMN;
 }
 
 // Appends "\n Group: name" or "\n Mode: name", and the description on the
@@ -276,7 +288,7 @@ void CmdlineParserCreator::append_option_line(std::string &out, const quorrel_op
                                               std::string &description) const {
   const std::string::size_type start = out.size();
   append_option_column(out, opt);
-  const std::string::size_type width = out.size() - start;
+  const std::string::size_type width = shown_width(std::string_view(out).substr(start));
   if (width < MAX_DESC_COLUMN && width < desc_column) {
     out.append(desc_column - width, ' ');
   } else {

@@ -25,3 +25,14 @@ long utf8_code_point(std::string_view text, std::size_t at, std::size_t &length)
     return -1;
   return code;
 }
+
+std::size_t utf8_columns(std::string_view bytes) {
+  std::size_t columns = 0;
+  for (std::size_t i = 0; i < bytes.size(); ++columns) {
+    std::size_t length = 1;
+    if (static_cast<unsigned char>(bytes[i]) < 0x80 || utf8_code_point(bytes, i, length) < 0)
+      length = 1;
+    i += length;
+  }
+  return columns;
+}

@@ -12,6 +12,7 @@
 #include "cmdline.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/text_wrap.h"
+#include "gen/utf8.h"
 #include "model/globals.h"
 
 namespace {
@@ -33,6 +34,28 @@ TEST(NotNewlines, CountsLineEndsAtTheStart) {
     EXPECT_EQ(not_newlines(c.text, count), c.expected) << c.text;
     EXPECT_EQ(count, c.expected) << c.text;
   }
+}
+
+TEST(Utf8Columns, EachCharacterAndEachStrayByteIsOneColumn) {
+  struct Case {
+    const char *bytes;
+    std::size_t expected;
+  };
+  const Case cases[] = {
+      {"", 0},
+      {"plain", 5},
+      {"\t\x01", 2},
+      {"\xC3\xA9t\xC3\xA9", 3},           // été
+      {"\xE6\x97\xA5\xE6\x9C\xAC", 2},    // two CJK characters, one column each
+      {"\xF0\x9F\x98\x80!", 2},           // an emoji of four bytes
+      {"\xFF\x80" "a", 3},                // bytes that start no character
+      {"\xC0\xAF", 2},                    // an overlong form: two stray bytes
+      {"\xED\xA0\x80", 3},                // a surrogate
+      {"\xE2\x82", 2},                    // cut off by the end
+      {"\xE2\x82x", 3},                   // cut off by another character
+  };
+  for (const Case &c : cases)
+    EXPECT_EQ(utf8_columns(c.bytes), c.expected) << c.bytes;
 }
 
 TEST(WrapCstr, BreaksBeforeColumnEightyAndIndentsTheNextLines) {
