@@ -4,7 +4,8 @@
 #include <string>
 
 // The default text as written, except where C would read it otherwise or
-// warn: a negative octal or hexadecimal number whose magnitude is unsigned
+// warn: a bit mask beyond the signed type gets a cast to the member's type
+// (`(short) 0xFFFF`), a negative octal or hexadecimal number whose magnitude is unsigned
 // in C becomes decimal, the least long long (or long) is written as
 // (-MAX - 1); for the floating types a whole number that its integer
 // constant would not give exactly (or octal-looking, which strtod reads as
