@@ -33,9 +33,9 @@ unsigned long long signed_type_max(int type);
 
 // True when the type is not numeric, or the text is a constant the type
 // holds on this machine: not empty, accepted whole by the type's conversion,
-// within the type's range (a bit mask: the unsigned type's), finite, and not a nonzero number that becomes 0.
-// A float must survive both strtof and the conversion of the double
-// constant that the generated code writes.
+// within the type's range (a bit mask: the unsigned type's), finite, and
+// not a nonzero number that becomes 0. A float must survive both strtof and
+// the conversion of the double constant that the generated code writes.
 bool numeric_default_fits(const std::string &text, int type);
 
 // Occurrence bounds are decimal digits of any length: compares their values
