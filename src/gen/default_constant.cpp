@@ -15,7 +15,16 @@ namespace {
 // The negation of an integer constant stays signed when the magnitude's own
 // constant is signed: decimal up to LLONG_MAX, octal and hexadecimal up to
 // INT_MAX (beyond it they may be unsigned, and -0x80000000 is 2147483648).
+// A bit mask beyond the signed type is cast to it: the constant is
+// unsigned, and its conversion gives the value of the same bits without a
+// warning.
 std::string integer_constant(const std::string &text, int type, const NumberForm &form) {
+  if (is_bit_mask(form)) {
+    const unsigned long long bits = std::strtoull(text.c_str(), nullptr, 0);
+    if (bits > signed_type_max(type))
+      return std::string("(") + arg_types[type] + ") " + text.substr(form.body);
+    return text;
+  }
   if (!form.negative)
     return text;
   const long long value = std::strtoll(text.c_str(), nullptr, 0);

@@ -104,6 +104,8 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
   const bool strdup_used = strdup_needed && (has_typed_options || handle_unamed || cmd_list);
   const bool has_numeric = has_arg_int || has_arg_short || has_arg_long || has_arg_float ||
                            has_arg_double || has_arg_longdouble || has_arg_longlong;
+  // The integer conversions read bit masks, and test the types' limits.
+  const bool has_integer_conversion = has_arg_int || has_arg_short || has_arg_long || has_arg_longlong;
 
   TemplateBindings bindings;
   bindings.var("args_info", args_info)
@@ -158,7 +160,8 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
       .flag("help_by_assignment", help_by_assignment)
       .flag("has_int_value", has_int_value)
       .flag("has_numeric", has_numeric)
-      .flag("has_int_limits", has_arg_int || has_arg_short)
+      .flag("has_int_limits", has_integer_conversion)
+      .flag("has_integer_conversion", has_integer_conversion)
       .flag("multiple_optional_number", has_multiple_options_with_optional_number());
 
   // The sections, in slot order, with the column each is written at.

@@ -15,6 +15,16 @@ namespace {
 
 bool is_digit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
 
+// The range of a bit mask: the unsigned type of the member's width.
+bool bit_mask_fits(unsigned long long bits, int type) {
+  switch (type) {
+    case ARG_INT: return bits <= UINT_MAX;
+    case ARG_SHORT: return bits <= USHRT_MAX;
+    case ARG_LONG: return bits <= ULONG_MAX;
+    default: return true;  // long long: strtoull has checked its range
+  }
+}
+
 bool integer_fits(long long value, int type) {
   switch (type) {
     case ARG_INT: return value >= INT_MIN && value <= INT_MAX;
@@ -77,6 +87,10 @@ bool numeric_default_fits(const std::string &text, int type) {
   char *end = nullptr;
   errno = 0;
   if (!is_floating_type(type)) {
+    if (is_bit_mask(number_form(text))) {
+      const unsigned long long bits = std::strtoull(start, &end, 0);
+      return end == text_end && errno != ERANGE && bit_mask_fits(bits, type);
+    }
     const long long value = std::strtoll(start, &end, 0);
     return end == text_end && errno != ERANGE && integer_fits(value, type);
   }
@@ -103,6 +117,15 @@ bool numeric_default_fits(const std::string &text, int type) {
   const float single = std::strtof(start, nullptr);
   const float converted = static_cast<float>(value);
   return std::isfinite(single) && (!nonzero || (single != 0 && converted != 0));
+}
+
+unsigned long long signed_type_max(int type) {
+  switch (type) {
+    case ARG_INT: return INT_MAX;
+    case ARG_SHORT: return SHRT_MAX;
+    case ARG_LONG: return LONG_MAX;
+    default: return LLONG_MAX;
+  }
 }
 
 int compare_decimal(const std::string &a, const std::string &b) {

@@ -22,11 +22,20 @@ struct NumberForm {
 // The form of a text that the conversion for its type accepts whole.
 NumberForm number_form(const std::string &text);
 
+// An integer text without a sign in hexadecimal or octal is a bit mask: it
+// may take any value of the unsigned type of the member's width, and gives
+// the member the signed value of the same bits.
+inline bool is_bit_mask(const NumberForm &form) {
+  return form.sign == std::string::npos && (form.hex || form.octal);
+}
+// The largest value of the signed integer type (on this machine).
+unsigned long long signed_type_max(int type);
+
 // True when the type is not numeric, or the text is a constant the type
 // holds on this machine: not empty, accepted whole by the type's conversion,
-// within the type's range, finite, and not a nonzero number that becomes 0.
-// A float must survive both strtof and the conversion of the double
-// constant that the generated code writes.
+// within the type's range (a bit mask: the unsigned type's), finite, and
+// not a nonzero number that becomes 0. A float must survive both strtof and
+// the conversion of the double constant that the generated code writes.
 bool numeric_default_fits(const std::string &text, int type);
 
 // Occurrence bounds are decimal digits of any length: compares their values

@@ -1012,6 +1012,19 @@ $(custom_getopt)$\
 $endif
 static char *package_name = 0;
 $if(update_arg_used)
+$if(has_integer_conversion)
+
+/* An integer text without a sign in hexadecimal or octal (0x..., 0...) is
+   a bit mask: any value of the unsigned type of the same width gives the
+   signed value of the same bits. (In a whole number the first sign or
+   digit follows the leading white space.) */
+static int
+is_bit_mask (const char *text)
+{
+  const char *first = strpbrk (text, "+-0123456789");
+  return first && *first == '0';
+}
+$endif
 
 /**
  * @brief updates an option
@@ -1119,24 +1132,40 @@ $endif
 $if(has_arg_int)
   case ARG_INT:
     if (val) {
-      long number;
       errno = 0;
-      number = strtol (val, &stop_char, 0);
-      out_of_range = (errno == ERANGE || number < INT_MIN || number > INT_MAX);
-      if (!out_of_range)
-        *((int *)field) = (int) number;
+      if (is_bit_mask (val)) {
+        /* bits beyond INT_MAX: the value minus 2 to the width, computed
+           without an out-of-range conversion */
+        unsigned long bits = strtoul (val, &stop_char, 0);
+        out_of_range = (errno == ERANGE || bits > (unsigned long) UINT_MAX);
+        if (!out_of_range)
+          *((int *)field) = (bits <= (unsigned long) INT_MAX ? (int) bits
+                             : -(int) ((unsigned long) UINT_MAX - bits) - 1);
+      } else {
+        long number = strtol (val, &stop_char, 0);
+        out_of_range = (errno == ERANGE || number < INT_MIN || number > INT_MAX);
+        if (!out_of_range)
+          *((int *)field) = (int) number;
+      }
     }
     break;
 $endif
 $if(has_arg_short)
   case ARG_SHORT:
     if (val) {
-      long number;
       errno = 0;
-      number = strtol (val, &stop_char, 0);
-      out_of_range = (errno == ERANGE || number < SHRT_MIN || number > SHRT_MAX);
-      if (!out_of_range)
-        *((short *)field) = (short) number;
+      if (is_bit_mask (val)) {
+        unsigned long bits = strtoul (val, &stop_char, 0);
+        out_of_range = (errno == ERANGE || bits > (unsigned long) USHRT_MAX);
+        if (!out_of_range)
+          *((short *)field) = (short) (bits <= (unsigned long) SHRT_MAX ? (int) bits
+                                       : -(int) ((unsigned long) USHRT_MAX - bits) - 1);
+      } else {
+        long number = strtol (val, &stop_char, 0);
+        out_of_range = (errno == ERANGE || number < SHRT_MIN || number > SHRT_MAX);
+        if (!out_of_range)
+          *((short *)field) = (short) number;
+      }
     }
     break;
 $endif
@@ -1144,8 +1173,16 @@ $if(has_arg_long)
   case ARG_LONG:
     if (val) {
       errno = 0;
-      *((long *)field) = strtol (val, &stop_char, 0);
-      out_of_range = (errno == ERANGE);
+      if (is_bit_mask (val)) {
+        unsigned long bits = strtoul (val, &stop_char, 0);
+        out_of_range = (errno == ERANGE);
+        if (!out_of_range)
+          *((long *)field) = (bits <= (unsigned long) LONG_MAX ? (long) bits
+                              : -(long) (ULONG_MAX - bits) - 1);
+      } else {
+        *((long *)field) = strtol (val, &stop_char, 0);
+        out_of_range = (errno == ERANGE);
+      }
     }
     break;
 $endif
@@ -1191,11 +1228,28 @@ $if(has_arg_longlong)
     if (val) {
       errno = 0;
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-      *((long long int *)field) = strtoll (val, &stop_char, 0);
+      if (is_bit_mask (val)) {
+        unsigned long long bits = strtoull (val, &stop_char, 0);
+        out_of_range = (errno == ERANGE);
+        if (!out_of_range)
+          *((long long int *)field) = (bits <= (unsigned long long) LLONG_MAX ? (long long int) bits
+                                       : -(long long int) (ULLONG_MAX - bits) - 1);
+      } else {
+        *((long long int *)field) = strtoll (val, &stop_char, 0);
+        out_of_range = (errno == ERANGE);
+      }
 #else
-      *((long *)field) = strtol (val, &stop_char, 0);
+      if (is_bit_mask (val)) {
+        unsigned long bits = strtoul (val, &stop_char, 0);
+        out_of_range = (errno == ERANGE);
+        if (!out_of_range)
+          *((long *)field) = (bits <= (unsigned long) LONG_MAX ? (long) bits
+                              : -(long) (ULONG_MAX - bits) - 1);
+      } else {
+        *((long *)field) = strtol (val, &stop_char, 0);
+        out_of_range = (errno == ERANGE);
+      }
 #endif
-      out_of_range = (errno == ERANGE);
     }
     break;
 $endif
