@@ -11,7 +11,8 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 #                  [FILE_NAME <base>] [OUTPUT_DIR <dir>]
 #                  [FUNC_NAME <name>] [ARG_STRUCT_NAME <name>]
 #                  [UNNAMED_OPTS [<desc>]] [CONF_PARSER] [STRING_PARSER]
-#                  [INCLUDE_GETOPT] [MANPAGE] [COMPLETIONS <shell>...]
+#                  [INCLUDE_GETOPT] [MANPAGE [MAN_INCLUDE <file>]]
+#                  [COMPLETIONS <shell>...]
 #                  [PROGRAM <name>] [OPTIONS <tool options>...]
 #                  [OUT_VAR <var>])
 #
@@ -42,6 +43,9 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 #                    (--include-getopt).
 #   MANPAGE          also write the program's manual page <program>.1
 #                    (--show-man) into <dir>.
+#   MAN_INCLUDE      with MANPAGE: further sections of the page from <file>
+#                    (--man-include), relative to CMAKE_CURRENT_SOURCE_DIR;
+#                    the page is made again when it changes.
 #   COMPLETIONS      also write completion scripts for the given shells into
 #                    <dir>: <program>.bash, _<program> (zsh), <program>.fish
 #                    (--show-completion); the shells are bash, zsh and fish.
@@ -73,7 +77,7 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 # step then says which file it read.
 function(quorrel_generate target description)
   set(flags CONF_PARSER STRING_PARSER INCLUDE_GETOPT MANPAGE)
-  set(one_value FILE_NAME OUTPUT_DIR FUNC_NAME ARG_STRUCT_NAME PROGRAM OUT_VAR)
+  set(one_value FILE_NAME OUTPUT_DIR FUNC_NAME ARG_STRUCT_NAME PROGRAM MAN_INCLUDE OUT_VAR)
   set(multi_value UNNAMED_OPTS COMPLETIONS OPTIONS)
   cmake_parse_arguments(PARSE_ARGV 2 arg "${flags}" "${one_value}" "${multi_value}")
 
@@ -166,6 +170,10 @@ function(quorrel_generate target description)
   # The manual page and the completion scripts: file names and show modes.
   set(extra_files)
   set(extra_modes)
+  set(man_include "")
+  if(DEFINED arg_MAN_INCLUDE AND NOT arg_MANPAGE)
+    message(FATAL_ERROR "${me}: MAN_INCLUDE adds sections to the manual page; give MANPAGE too")
+  endif()
   if(arg_MANPAGE OR DEFINED arg_COMPLETIONS)
     if(DEFINED arg_PROGRAM)
       set(program "${arg_PROGRAM}")
@@ -188,6 +196,14 @@ function(quorrel_generate target description)
     if(arg_MANPAGE)
       list(APPEND extra_files "${program}.1")
       list(APPEND extra_modes "--show-man")
+      if(DEFINED arg_MAN_INCLUDE)
+        get_filename_component(man_include "${arg_MAN_INCLUDE}" ABSOLUTE
+          BASE_DIR "${CMAKE_CURRENT_SOURCE_DIR}")
+        get_source_file_property(generated "${man_include}" GENERATED)
+        if(NOT generated AND NOT EXISTS "${man_include}")
+          message(FATAL_ERROR "${me}: the MAN_INCLUDE file ${man_include} does not exist")
+        endif()
+      endif()
     endif()
     list(REMOVE_DUPLICATES arg_COMPLETIONS)
     foreach(shell IN LISTS arg_COMPLETIONS)
@@ -239,8 +255,11 @@ function(quorrel_generate target description)
   foreach(file IN LISTS extra_files)
     list(FIND extra_files "${file}" index)
     list(GET extra_modes ${index} mode)
+    if(mode STREQUAL "--show-man" AND NOT man_include STREQUAL "")
+      list(APPEND mode "--man-include=${man_include}")
+    endif()
     list(APPEND commands COMMAND ${run} "-DOUTPUTS=${file}" "-DSTDOUT=${file}"
-         ${run_end} ${tool_args} "--set-package=${program}" "${mode}")
+         ${run_end} ${tool_args} "--set-package=${program}" ${mode})
     list(APPEND shown_files "${file}")
   endforeach()
   list(POP_BACK shown_files last_file)
@@ -250,7 +269,7 @@ function(quorrel_generate target description)
   add_custom_command(
     OUTPUT ${outputs}
     ${commands}
-    DEPENDS "${description}" quorrel::quorrel "${run_script}"
+    DEPENDS "${description}" ${man_include} quorrel::quorrel "${run_script}"
     COMMENT "Generating ${shown_files} and ${last_file} from ${shown_description} with quorrel"
     VERBATIM)
 

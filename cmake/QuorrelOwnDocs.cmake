@@ -11,6 +11,8 @@ endif()
 
 set(own_docs_dir ${PROJECT_BINARY_DIR}/man_and_completions)
 set(own_description ${PROJECT_SOURCE_DIR}/src/cmdline.qrl)
+# The sections of the page beyond those the description gives.
+set(own_man_sections ${PROJECT_SOURCE_DIR}/docs/quorrel-man-sections.txt)
 get_property(own_run_script GLOBAL PROPERTY QUORREL_RUN_SCRIPT)
 # One run of the tool per file, with the script quorrel_generate() uses.
 # The date of the page: the build's SOURCE_DATE_EPOCH when its environment
@@ -23,6 +25,9 @@ foreach(own_file_mode IN ITEMS "quorrel.1|--show-man" "quorrel.bash|--show-compl
   string(REPLACE "|" ";" own_file_mode "${own_file_mode}")
   list(GET own_file_mode 0 own_file)
   list(GET own_file_mode 1 own_mode)
+  if(own_file STREQUAL "quorrel.1")
+    list(APPEND own_mode --man-include=${own_man_sections})
+  endif()
   list(APPEND own_docs_outputs ${own_docs_dir}/${own_file})
   list(APPEND own_docs_commands COMMAND ${CMAKE_COMMAND}
     -DQUORREL_DIR=$<TARGET_FILE_DIR:quorrel> -DDESCRIPTION=${own_description}
@@ -32,7 +37,7 @@ foreach(own_file_mode IN ITEMS "quorrel.1|--show-man" "quorrel.bash|--show-compl
 endforeach()
 add_custom_command(OUTPUT ${own_docs_outputs}
   ${own_docs_commands}
-  DEPENDS ${own_description} quorrel ${own_run_script}
+  DEPENDS ${own_description} ${own_man_sections} quorrel ${own_run_script}
   COMMENT "Generating quorrel's manual page and completions from src/cmdline.qrl"
   VERBATIM)
 add_custom_target(quorrel_man_and_completions ALL DEPENDS ${own_docs_outputs})

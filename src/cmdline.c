@@ -83,6 +83,7 @@ const char *quorrel_args_info_detailed_help[] = {
   "      --show-version            show the output of --version instead of\n                                  generating code",
   "      --show-man                show a manual page for the described program\n                                  instead of generating code",
   "      --show-completion=SHELL   show a completion script for the described\n                                  program in the shell SHELL (bash, zsh or\n                                  fish) instead of generating code",
+  "      --man-include=filename    add the sections of a plain text file to the\n                                  manual page of --show-man",
   "\nPlease refer to the info manual for further explanations.",
     0
 };
@@ -129,10 +130,11 @@ init_help_array(void)
   quorrel_args_info_help[36] = quorrel_args_info_detailed_help[42];
   quorrel_args_info_help[37] = quorrel_args_info_detailed_help[43];
   quorrel_args_info_help[38] = quorrel_args_info_detailed_help[44];
-  quorrel_args_info_help[39] = 0; 
+  quorrel_args_info_help[39] = quorrel_args_info_detailed_help[45];
+  quorrel_args_info_help[40] = 0; 
 }
 
-const char *quorrel_args_info_help[40];
+const char *quorrel_args_info_help[41];
 
 typedef enum {ARG_NO
   , ARG_FLAG
@@ -210,6 +212,7 @@ void clear_given (struct quorrel_args_info *args_info)
   args_info->show_version_given = 0 ;
   args_info->show_man_given = 0 ;
   args_info->show_completion_given = 0 ;
+  args_info->man_include_given = 0 ;
 }
 
 static
@@ -245,6 +248,8 @@ void clear_args (struct quorrel_args_info *args_info)
   args_info->set_version_orig = NULL;
   args_info->show_completion_arg = NULL;
   args_info->show_completion_orig = NULL;
+  args_info->man_include_arg = NULL;
+  args_info->man_include_orig = NULL;
 }
 
 static
@@ -285,6 +290,7 @@ void init_args_info(struct quorrel_args_info *args_info)
   args_info->show_version_help = quorrel_args_info_detailed_help[41] ;
   args_info->show_man_help = quorrel_args_info_detailed_help[42] ;
   args_info->show_completion_help = quorrel_args_info_detailed_help[43] ;
+  args_info->man_include_help = quorrel_args_info_detailed_help[44] ;
 }
 
 void
@@ -402,6 +408,8 @@ cmdline_parser_release (struct quorrel_args_info *args_info)
   free_string_field (&(args_info->set_version_orig));
   free_string_field (&(args_info->show_completion_arg));
   free_string_field (&(args_info->show_completion_orig));
+  free_string_field (&(args_info->man_include_arg));
+  free_string_field (&(args_info->man_include_orig));
 
   clear_given (args_info);
 }
@@ -587,6 +595,9 @@ write_options_into_file(FILE *outfile, struct quorrel_args_info *args_info)
     return 1;
   if (args_info->show_completion_given
       && write_into_file(outfile, "show-completion", args_info->show_completion_orig, 0, 0))
+    return 1;
+  if (args_info->man_include_given
+      && write_into_file(outfile, "man-include", args_info->man_include_orig, 0, 0))
     return 1;
   return 0;
 }
@@ -1045,6 +1056,7 @@ cmdline_parser_internal (
         { "show-version",	0, NULL, 0 },
         { "show-man",	0, NULL, 0 },
         { "show-completion",	1, NULL, 0 },
+        { "man-include",	1, NULL, 0 },
         { 0,  0, 0, 0 }
       };
 
@@ -1497,6 +1509,20 @@ cmdline_parser_internal (
                 &(local_args_info.show_completion_given), optarg, 0, 0, ARG_STRING,
                 check_ambiguity, override, 0, 0,
                 "show-completion", '-',
+                additional_error))
+              goto failure;
+
+          }
+          /* add the sections of a plain text file to the manual page of --show-man.  */
+          else if (strcmp (long_options[option_index].name, "man-include") == 0)
+          {
+
+
+            if (update_arg( (void *)&(args_info->man_include_arg), 
+                 &(args_info->man_include_orig), &(args_info->man_include_given),
+                &(local_args_info.man_include_given), optarg, 0, 0, ARG_STRING,
+                check_ambiguity, override, 0, 0,
+                "man-include", '-',
                 additional_error))
               goto failure;
 

@@ -100,6 +100,9 @@ struct quorrel_args_info
   char * show_completion_arg;	/**< @brief show a completion script for the described program in the shell SHELL (bash, zsh or fish) instead of generating code.  */
   char * show_completion_orig;	/**< @brief show a completion script for the described program in the shell SHELL (bash, zsh or fish) instead of generating code original value given at command line.  */
   const char *show_completion_help; /**< @brief show a completion script for the described program in the shell SHELL (bash, zsh or fish) instead of generating code help description.  */
+  char * man_include_arg;	/**< @brief add the sections of a plain text file to the manual page of --show-man.  */
+  char * man_include_orig;	/**< @brief add the sections of a plain text file to the manual page of --show-man original value given at command line.  */
+  const char *man_include_help; /**< @brief add the sections of a plain text file to the manual page of --show-man help description.  */
   
   unsigned int help_given ;	/**< @brief Whether help was given.  */
   unsigned int detailed_help_given ;	/**< @brief Whether detailed-help was given.  */
@@ -135,6 +138,7 @@ struct quorrel_args_info
   unsigned int show_version_given ;	/**< @brief Whether show-version was given.  */
   unsigned int show_man_given ;	/**< @brief Whether show-man was given.  */
   unsigned int show_completion_given ;	/**< @brief Whether show-completion was given.  */
+  unsigned int man_include_given ;	/**< @brief Whether man-include was given.  */
 
 } ;
 

@@ -191,7 +191,8 @@ int quorrel_run(int argc, char **argv) {
   else if (show_any_help)
     show_help(generator, args_info.show_full_help_given, args_info.show_detailed_help_given);
   else if (args_info.show_man_given)
-    return show_man(generator);
+    return show_man(generator, !settings.no_handle_error,
+                    args_info.man_include_given ? args_info.man_include_arg : nullptr);
   else if (args_info.show_completion_given)
     show_completion(args_info.show_completion_arg, settings.unnamed_options);
   else if (generator.generate() != 0)

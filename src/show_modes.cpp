@@ -57,13 +57,20 @@ void show_help(CmdlineParserCreator &generator, bool include_hidden, bool includ
   std::fflush(stdout);
 }
 
-int show_man(CmdlineParserCreator &generator) {
+int show_man(CmdlineParserCreator &generator, bool exit_status, const char *include_path) {
   std::string error;
   const auto date = page_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), error);
   if (!date) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  print(man_page(generator, *date));
+  ManPageExtras extras;
+  extras.exit_status = exit_status;
+  if (include_path &&
+      !read_man_include(include_path, man_page_own_sections(exit_status), extras.included, error)) {
+    std::fprintf(stderr, "%s\n", error.c_str());
+    return 1;
+  }
+  print(man_page(generator, *date, extras));
   return 0;
 }

@@ -11,6 +11,9 @@ class CmdlineParserCreator;
 void show_help(CmdlineParserCreator &generator, bool include_hidden, bool include_details);
 // The package and version line, decoded the same way.
 void show_version();
-// The manual page, dated from SOURCE_DATE_EPOCH or today; 1 with a message
-// when SOURCE_DATE_EPOCH is malformed, else 0.
-int show_man(CmdlineParserCreator &generator);
+// The manual page, dated from SOURCE_DATE_EPOCH or today, with an EXIT
+// STATUS section when `exit_status` and the sections of the file
+// `include_path` when it is not null; 1 with a message, and nothing printed,
+// when SOURCE_DATE_EPOCH is malformed or the file is unreadable or wrong,
+// else 0.
+int show_man(CmdlineParserCreator &generator, bool exit_status, const char *include_path);

@@ -253,6 +253,11 @@ void write_options(Page &page, CmdlineParserCreator &generator) {
   }
 }
 
+void write_exit_status(Page &page) {
+  page.request(".SH EXIT STATUS");
+  page.text("0 on success, 1 when the command line is rejected.");
+}
+
 void write_version(Page &page) {
   page.request(".SH VERSION");
   page.text(roff_escaped(shown(*quorrel_package + " " + *quorrel_version)));
@@ -260,14 +265,42 @@ void write_version(Page &page) {
     page.paragraph_of(*quorrel_versiontext, ".PP");
 }
 
+// Paragraphs are filled as the page's other texts; examples are shown as
+// written, line by line.
+void write_included(Page &page, const ManIncludedSection &section) {
+  page.request(".SH " + quoted(roff_escaped(section.name)));
+  for (const ManIncludedBlock &block : section.blocks) {
+    if (block.after_blank)
+      page.paragraph(".PP");
+    if (block.example)
+      page.request(".nf");
+    for (const std::string &line : block.lines)
+      page.text(roff_escaped(line));
+    if (block.example)
+      page.request(".fi");
+  }
+}
+
 }  // namespace
 
-std::string man_page(CmdlineParserCreator &generator, const std::string &date) {
+std::string man_page(CmdlineParserCreator &generator, const std::string &date,
+                     const ManPageExtras &extras) {
   Page page;
   write_title(page, date);
   write_synopsis(page, generator);
   write_description(page);
   write_options(page, generator);
+  if (extras.exit_status)
+    write_exit_status(page);
   write_version(page);
+  for (const ManIncludedSection &section : extras.included)
+    write_included(page, section);
   return page.str();
+}
+
+std::vector<std::string> man_page_own_sections(bool exit_status) {
+  std::vector<std::string> names = {"NAME", "SYNOPSIS", "DESCRIPTION", "OPTIONS", "VERSION"};
+  if (exit_status)
+    names.insert(names.begin() + 4, "EXIT STATUS");
+  return names;
 }

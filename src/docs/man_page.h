@@ -2,10 +2,28 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "docs/man_include.h"
 
 class CmdlineParserCreator;
 
+// What the page holds beside the description's texts.
+struct ManPageExtras {
+  // The parser ends the program when the command line is rejected, so the
+  // page can say the exit status.
+  bool exit_status = true;
+  // Sections from --man-include, in their order, after the page's own.
+  std::vector<ManIncludedSection> included;
+};
+
 // NAME, SYNOPSIS, DESCRIPTION, OPTIONS (as the help lists them, with details,
-// hidden options left out) and VERSION, under a title line with the program
-// name in capitals, section 1 and `date`. Needs the package and version.
-std::string man_page(CmdlineParserCreator &generator, const std::string &date);
+// hidden options left out), EXIT STATUS when `extras` says so, VERSION and
+// the included sections, under a title line with the program name in
+// capitals, section 1 and `date`. Needs the package and version.
+std::string man_page(CmdlineParserCreator &generator, const std::string &date,
+                     const ManPageExtras &extras);
+
+// The names of the sections the page writes itself (DESCRIPTION and
+// OPTIONS even where it leaves them out), which no included section may take.
+std::vector<std::string> man_page_own_sections(bool exit_status);

@@ -9,12 +9,14 @@ work=$QUORREL_WORK_DIR/own_docs
 fresh_dir "$work"
 page=$PREFIX/share/man/man1/quorrel.1
 
-# The page is what the installed tool makes from its description, with the
-# program's name and the date of the build's SOURCE_DATE_EPOCH (the same as
-# the test's), else the fixed date of the version, not the day of the build.
+# The page is what the installed tool makes from its description and the
+# sections of docs/quorrel-man-sections.txt, with the program's name and the
+# date of the build's SOURCE_DATE_EPOCH (the same as the test's), else the
+# fixed date of the version, not the day of the build.
 : "${QUORREL_VERSION_DATE_EPOCH:?}"
 epoch=${SOURCE_DATE_EPOCH:-$QUORREL_VERSION_DATE_EPOCH}
 SOURCE_DATE_EPOCH=$epoch "$PREFIX/bin/quorrel" --set-package=quorrel --show-man \
+  --man-include="$QUORREL_SOURCE_DIR/docs/quorrel-man-sections.txt" \
   <"$QUORREL_SOURCE_DIR/src/cmdline.qrl" >"$work/expected.1" || fail "quorrel --show-man"
 cmp "$work/expected.1" "$page" || { diff "$work/expected.1" "$page" | head; fail "the installed quorrel.1 is not quorrel's --show-man of $epoch"; }
 
@@ -25,7 +27,8 @@ warnings=$(groff -man -ww -z "$page" 2>&1) || fail "groff on quorrel.1: $warning
 MANWIDTH=80 man -l "$page" >"$work/page.txt" 2>"$work/page.err" || fail "man -l quorrel.1: $(cat "$work/page.err")"
 [ ! -s "$work/page.err" ] || fail "man -l quorrel.1: $(cat "$work/page.err")"
 for want in '^QUORREL\(1\) +User Commands +QUORREL\(1\)$' '^       quorrel \[OPTIONS\]\.\.\.$' \
-            '^       --show-completion=SHELL$' '^quorrel 2\.22\.6 +[0-9-]+ +QUORREL\(1\)$'; do
+            '^       --show-completion=SHELL$' '^       --man-include=filename$' \
+            '^EXIT STATUS$' '^EXAMPLES$' '^SEE ALSO$' '^quorrel 2\.22\.6 +[0-9-]+ +QUORREL\(1\)$'; do
   grep -qE -- "$want" "$work/page.txt" || { cat "$work/page.txt"; fail "the rendered page has no line matching $want"; }
 done
 

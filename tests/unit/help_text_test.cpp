@@ -370,8 +370,8 @@ TEST_F(HelpTextTest, ToolDescriptionGivesTheToolsOwnHelp) {
   const Lines detailed = c_array(quorrel_args_info_detailed_help);
   const Lines plain = c_array(quorrel_args_info_help);
   cmdline_parser_free(&args_info);
-  ASSERT_EQ(detailed.size(), 45u);
-  ASSERT_EQ(plain.size(), 39u);
+  ASSERT_EQ(detailed.size(), 46u);
+  ASSERT_EQ(plain.size(), 40u);
 
   auto c_text = [](const Lines &lines) {
     Lines out;
