@@ -62,7 +62,8 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 #                    completion scripts in the order of COMPLETIONS.
 #
 # The manual page and the scripts are made by further runs of quorrel with
-# the same arguments, in the same build step. The page's date is that of
+# the same arguments, in the same build step. Every file is written whole or
+# not at all: a failed run leaves the earlier file and fails the build. The page's date is that of
 # SOURCE_DATE_EPOCH in the build's environment when it is set (reproducible
 # builds set it), else the day of the build.
 #
@@ -222,19 +223,16 @@ function(quorrel_generate target description)
   set_property(GLOBAL APPEND PROPERTY QUORREL_GENERATED_FILES ${outputs})
 
   # One run of the tool per group of files, all in one build step. A file
-  # that a show mode prints is one more run of the same arguments.
+  # that a show mode prints is one more run of the same arguments. Each run
+  # writes its files whole or leaves the earlier ones. The source and header
+  # come last: after a failed step the first output, the source, is still
+  # the earlier one, older than what changed, so the step runs again, and
+  # make, which deletes a first output that the failed step changed, keeps it.
   get_property(run_script GLOBAL PROPERTY QUORREL_RUN_SCRIPT)
   set(run "${CMAKE_COMMAND}" "-DQUORREL_DIR=$<TARGET_FILE_DIR:quorrel::quorrel>"
       "-DDESCRIPTION=${description}" "-DOUTPUT_DIR=${dir}")
   set(run_end -P "${run_script}" --)
-  set(commands COMMAND ${run} "-DOUTPUTS=${base}.c$<SEMICOLON>${base}.h")
-  if(extra_files)
-    # The first run clears the files of the later ones: a failed step
-    # leaves none that would look current.
-    list(JOIN extra_files "$<SEMICOLON>" stale)
-    list(APPEND commands "-DSTALE=${stale}")
-  endif()
-  list(APPEND commands ${run_end} ${tool_args})
+  set(commands)
   set(shown_files "${base}.c" "${base}.h")
   foreach(file IN LISTS extra_files)
     list(FIND extra_files "${file}" index)
@@ -243,6 +241,8 @@ function(quorrel_generate target description)
          ${run_end} ${tool_args} "--set-package=${program}" "${mode}")
     list(APPEND shown_files "${file}")
   endforeach()
+  list(APPEND commands COMMAND ${run} "-DOUTPUTS=${base}.c$<SEMICOLON>${base}.h"
+       ${run_end} ${tool_args})
   list(POP_BACK shown_files last_file)
   list(JOIN shown_files ", " shown_files)
 

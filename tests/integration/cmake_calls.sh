@@ -60,13 +60,15 @@ grep -q 'custom_getopt_long' "$gen/opts.c" || fail "no included getopt"
 "$build/app" --owner=x extra || fail "the program does not accept its options"
 
 # A description that quorrel rejects fails the build step with quorrel's
-# message and the name of the file, and leaves no generated file behind.
+# message and the name of the file, and leaves the earlier files as they
+# were.
 cp "$work/src/opts.qrl" "$work/src/changing.qrl"
 configure 2.22 'quorrel_generate(app changing.qrl FILE_NAME opts FUNC_NAME opts_parser ARG_STRUCT_NAME opts_info
   MANPAGE COMPLETIONS zsh)' || { cat "$work/configure.log"; fail "configure"; }
 cmake --build "$build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
 [ -f "$build/quorrel_generated/app/opts.c" ] && [ -f "$build/quorrel_generated/app/app.1" ] \
   && [ -f "$build/quorrel_generated/app/_app" ] || fail "no opts.c, app.1 or _app"
+rm -rf "$work/earlier" && cp -R "$build/quorrel_generated/app" "$work/earlier"
 printf 'package "x"\noption "a" a "x" int oops\n' >"$work/src/changing.qrl"
 if cmake --build "$build" >"$work/build.log" 2>&1; then
   fail "a rejected description builds"
@@ -74,9 +76,7 @@ fi
 grep -q '^quorrel:2: ' "$work/build.log" || { cat "$work/build.log"; fail "no message from quorrel"; }
 tr '\n' ' ' <"$work/build.log" | tr -s ' ' | grep -qF "quorrel failed (1) on $work/src/changing.qrl" \
   || { cat "$work/build.log"; fail "the build step does not name the description"; }
-for f in opts.c opts.h app.1 _app; do
-  [ ! -e "$build/quorrel_generated/app/$f" ] || fail "a failed run left the earlier $f"
-done
+diff -r "$work/earlier" "$build/quorrel_generated/app" || fail "a failed run changed the earlier files"
 
 # Wrong calls and what they say.
 expect_error() { # VERSION CALL MESSAGE (an extended regular expression)
