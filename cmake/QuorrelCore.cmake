@@ -28,6 +28,7 @@ set(QUORREL_CORE_SOURCES
   src/option_spellings.cpp
   src/run.cpp
   src/show_modes.cpp
+  src/standard_output.cpp
   src/model/argsdef.cpp
   src/model/acceptedvalues.cpp
   src/model/option.cpp

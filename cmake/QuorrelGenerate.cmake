@@ -13,7 +13,7 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 #                  [UNNAMED_OPTS [<desc>]] [CONF_PARSER] [STRING_PARSER]
 #                  [INCLUDE_GETOPT] [MANPAGE [MAN_INCLUDE <file>]]
 #                  [COMPLETIONS <shell>...]
-#                  [PROGRAM <name>] [OPTIONS <tool options>...]
+#                  [PROGRAM <name>] [INSTALL] [OPTIONS <tool options>...]
 #                  [OUT_VAR <var>])
 #
 # Adds a build step that runs quorrel on <file.qrl> and writes <base>.c and
@@ -49,24 +49,34 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 #   COMPLETIONS      also write completion scripts for the given shells into
 #                    <dir>: <program>.bash, _<program> (zsh), <program>.fish
 #                    (--show-completion); the shells are bash, zsh and fish.
-#                    Install them as share/bash-completion/completions/<program>,
-#                    share/zsh/site-functions/_<program> and
-#                    share/fish/vendor_completions.d/<program>.fish.
 #   PROGRAM          the program's name, for the manual page and the
 #                    completions (--set-package): a command name of letters,
 #                    digits, '.', '_', '+' and '-' (not first); default:
 #                    <target>.
+#   INSTALL          install the manual page and the completion scripts
+#                    where man and the shells look for them:
+#                    ${CMAKE_INSTALL_MANDIR}/man1/<program>.1,
+#                    ${CMAKE_INSTALL_DATADIR}/bash-completion/completions/<program>,
+#                    ${CMAKE_INSTALL_DATADIR}/zsh/site-functions/_<program>,
+#                    ${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d/<program>.fish
+#                    (GNUInstallDirs); needs MANPAGE or COMPLETIONS.
 #   OPTIONS          further quorrel options, passed as given after the
 #                    others (so it is best written last). Options that choose
-#                    the input, the output files or a show mode are refused:
-#                    the arguments above set those; with MANPAGE or
-#                    COMPLETIONS, so is --set-package (PROGRAM sets it).
+#                    the input, the output files or a show mode are refused
+#                    (--show-required is no show mode): the arguments above
+#                    set those, as MAN_INCLUDE sets --man-include; with
+#                    MANPAGE or COMPLETIONS, so is --set-package (PROGRAM
+#                    sets it). The words are read as
+#                    quorrel reads them: abbreviated long names, short
+#                    options letter by letter, an option's value as its
+#                    value.
 #   OUT_VAR          <var> is set to the paths of the generated files: the
 #                    source, the header, then the manual page and the
 #                    completion scripts in the order of COMPLETIONS.
 #
 # The manual page and the scripts are made by further runs of quorrel with
-# the same arguments, in the same build step. The page's date is that of
+# the same arguments, in the same build step. Every file is written whole or
+# not at all: a failed run leaves the earlier file and fails the build. The page's date is that of
 # SOURCE_DATE_EPOCH in the build's environment when it is set (reproducible
 # builds set it), else the day of the build.
 #
@@ -75,8 +85,100 @@ set_property(GLOBAL PROPERTY QUORREL_RUN_SCRIPT "${CMAKE_CURRENT_LIST_DIR}/Quorr
 # record names no folder, so they are the same byte for byte whatever folder
 # the build runs in. Its messages name the description "quorrel"; the build
 # step then says which file it read.
+# _quorrel_refused_option(<var> <refused> <word>...): <var> is the first
+# word that quorrel would read as one of the <refused> long names, or is
+# empty. A long option is named in full or by a prefix (one that several
+# names share is refused when one of them is); a short-option word is read
+# letter by letter up to a letter that takes an argument; the word after an
+# option whose argument it is, and every word after "--", are no options.
+function(_quorrel_refused_option var refused)
+  # quorrel's own options as its parser reads them: each long name with the
+  # kind of its argument (0 none, 1 required, 2 optional, attached only) and
+  # its short letter, if any.
+  set(tool_options
+    help:0:h detailed-help:0 version:0:V input:1:i func-name:1:f
+    arg-struct-name:1:a file-name:1:F output-dir:1 header-output-dir:1
+    src-output-dir:1 c-extension:1:c header-extension:1:H long-help:0:l
+    default-optional:0 unamed-opts:2:u conf-parser:0:C string-parser:0:S
+    include-getopt:0:G no-handle-help:0:n no-help:0 no-handle-version:0:N
+    no-version:0 no-handle-error:0:e show-required:2 strict-hidden:0
+    gen-version:0:g set-package:1 set-version:1 show-help:0 show-full-help:0
+    show-detailed-help:0 show-version:0 show-man:0 show-completion:1 man-include:1)
+  set(value_next FALSE)
+  foreach(word IN LISTS ARGN)
+    if(value_next)
+      set(value_next FALSE)
+      continue()
+    endif()
+    if(word STREQUAL "--")
+      break()
+    endif()
+    set(meant)
+    if(word MATCHES "^--([^=]*)(=?)")
+      set(name "${CMAKE_MATCH_1}")
+      set(attached "${CMAKE_MATCH_2}")
+      set(kinds)
+      foreach(option IN LISTS tool_options)
+        string(REPLACE ":" ";" option "${option}")
+        list(GET option 0 long)
+        list(GET option 1 kind)
+        string(FIND "${long}" "${name}" at)
+        if(long STREQUAL name)
+          set(meant "${long}")
+          set(kinds ${kind})
+          break()
+        elseif(at EQUAL 0)
+          list(APPEND meant "${long}")
+          list(APPEND kinds ${kind})
+        endif()
+      endforeach()
+      # A prefix of names that all take an argument takes one.
+      list(REMOVE_DUPLICATES kinds)
+      if(kinds STREQUAL "1" AND attached STREQUAL "")
+        set(value_next TRUE)
+      endif()
+    elseif(word MATCHES "^-(.+)$")
+      set(letters "${CMAKE_MATCH_1}")
+      string(LENGTH "${letters}" length)
+      set(at 0)
+      while(at LESS length)
+        string(SUBSTRING "${letters}" ${at} 1 letter)
+        math(EXPR at "${at} + 1")
+        foreach(option IN LISTS tool_options)
+          string(REPLACE ":" ";" option "${option}")
+          list(LENGTH option fields)
+          if(fields EQUAL 3)
+            list(GET option 2 short)
+            if(short STREQUAL letter)
+              list(GET option 0 long)
+              list(GET option 1 kind)
+              list(APPEND meant "${long}")
+              if(NOT kind EQUAL 0)
+                # The rest of the word is the argument, else the next word
+                # when one is required.
+                if(at EQUAL length AND kind EQUAL 1)
+                  set(value_next TRUE)
+                endif()
+                set(at ${length})
+              endif()
+              break()
+            endif()
+          endif()
+        endforeach()
+      endwhile()
+    endif()
+    foreach(long IN LISTS meant)
+      if(long IN_LIST refused)
+        set(${var} "${word}" PARENT_SCOPE)
+        return()
+      endif()
+    endforeach()
+  endforeach()
+  set(${var} "" PARENT_SCOPE)
+endfunction()
+
 function(quorrel_generate target description)
-  set(flags CONF_PARSER STRING_PARSER INCLUDE_GETOPT MANPAGE)
+  set(flags CONF_PARSER STRING_PARSER INCLUDE_GETOPT MANPAGE INSTALL)
   set(one_value FILE_NAME OUTPUT_DIR FUNC_NAME ARG_STRUCT_NAME PROGRAM MAN_INCLUDE OUT_VAR)
   set(multi_value UNNAMED_OPTS COMPLETIONS OPTIONS)
   cmake_parse_arguments(PARSE_ARGV 2 arg "${flags}" "${one_value}" "${multi_value}")
@@ -158,13 +260,21 @@ function(quorrel_generate target description)
       list(APPEND tool_args "--${option}")
     endif()
   endforeach()
-  foreach(option IN LISTS arg_OPTIONS)
-    if(option MATCHES "^--(input|file-name|output-dir|header-output-dir|src-output-dir|c-extension|header-extension|help|detailed-help|version|show-[a-z-]*)(=|$)"
-       OR option MATCHES "^-[iFcHhV]")
-      message(FATAL_ERROR "${me}: OPTIONS may not hold ${option}: the input, the "
-        "output files and the show modes are chosen by quorrel_generate's own arguments")
-    endif()
-  endforeach()
+  # The options that the arguments above choose.
+  set(chosen input file-name output-dir header-output-dir src-output-dir c-extension
+      header-extension help detailed-help version show-help show-full-help
+      show-detailed-help show-version show-man show-completion)
+  _quorrel_refused_option(option "${chosen}" ${arg_OPTIONS})
+  if(NOT option STREQUAL "")
+    message(FATAL_ERROR "${me}: OPTIONS may not hold ${option}: the input, the "
+      "output files and the show modes are chosen by quorrel_generate's own arguments")
+  endif()
+  # The included sections' file is a build input, so MAN_INCLUDE names it.
+  _quorrel_refused_option(option man-include ${arg_OPTIONS})
+  if(NOT option STREQUAL "")
+    message(FATAL_ERROR "${me}: OPTIONS may not hold ${option}: MAN_INCLUDE "
+      "gives the file of the manual page's added sections")
+  endif()
   list(APPEND tool_args ${arg_OPTIONS})
 
   # The manual page and the completion scripts: file names and show modes.
@@ -187,12 +297,11 @@ function(quorrel_generate target description)
         "the target's name) is not a command name: letters, digits, '.', '_', "
         "'+' and '-', not first")
     endif()
-    foreach(option IN LISTS arg_OPTIONS)
-      if(option MATCHES "^--set-p[a-z]*(=|$)")
-        message(FATAL_ERROR "${me}: OPTIONS may not hold ${option} with MANPAGE or "
-          "COMPLETIONS: PROGRAM gives the program's name")
-      endif()
-    endforeach()
+    _quorrel_refused_option(option set-package ${arg_OPTIONS})
+    if(NOT option STREQUAL "")
+      message(FATAL_ERROR "${me}: OPTIONS may not hold ${option} with MANPAGE or "
+        "COMPLETIONS: PROGRAM gives the program's name")
+    endif()
     if(arg_MANPAGE)
       list(APPEND extra_files "${program}.1")
       list(APPEND extra_modes "--show-man")
@@ -222,6 +331,9 @@ function(quorrel_generate target description)
   elseif(DEFINED arg_PROGRAM)
     message(FATAL_ERROR "${me}: PROGRAM names the program of MANPAGE and "
       "COMPLETIONS; give one of them, or leave PROGRAM out")
+  elseif(arg_INSTALL)
+    message(FATAL_ERROR "${me}: INSTALL installs the files of MANPAGE and "
+      "COMPLETIONS; give one of them, or leave INSTALL out")
   endif()
 
   set(outputs "${dir}/${base}.c" "${dir}/${base}.h")
@@ -238,19 +350,16 @@ function(quorrel_generate target description)
   set_property(GLOBAL APPEND PROPERTY QUORREL_GENERATED_FILES ${outputs})
 
   # One run of the tool per group of files, all in one build step. A file
-  # that a show mode prints is one more run of the same arguments.
+  # that a show mode prints is one more run of the same arguments. Each run
+  # writes its files whole or leaves the earlier ones. The source and header
+  # come last: after a failed step the first output, the source, is still
+  # the earlier one, older than what changed, so the step runs again, and
+  # make, which deletes a first output that the failed step changed, keeps it.
   get_property(run_script GLOBAL PROPERTY QUORREL_RUN_SCRIPT)
   set(run "${CMAKE_COMMAND}" "-DQUORREL_DIR=$<TARGET_FILE_DIR:quorrel::quorrel>"
       "-DDESCRIPTION=${description}" "-DOUTPUT_DIR=${dir}")
   set(run_end -P "${run_script}" --)
-  set(commands COMMAND ${run} "-DOUTPUTS=${base}.c$<SEMICOLON>${base}.h")
-  if(extra_files)
-    # The first run clears the files of the later ones: a failed step
-    # leaves none that would look current.
-    list(JOIN extra_files "$<SEMICOLON>" stale)
-    list(APPEND commands "-DSTALE=${stale}")
-  endif()
-  list(APPEND commands ${run_end} ${tool_args})
+  set(commands)
   set(shown_files "${base}.c" "${base}.h")
   foreach(file IN LISTS extra_files)
     list(FIND extra_files "${file}" index)
@@ -262,6 +371,8 @@ function(quorrel_generate target description)
          ${run_end} ${tool_args} "--set-package=${program}" ${mode})
     list(APPEND shown_files "${file}")
   endforeach()
+  list(APPEND commands COMMAND ${run} "-DOUTPUTS=${base}.c$<SEMICOLON>${base}.h"
+       ${run_end} ${tool_args})
   list(POP_BACK shown_files last_file)
   list(JOIN shown_files ", " shown_files)
 
@@ -272,6 +383,23 @@ function(quorrel_generate target description)
     DEPENDS "${description}" ${man_include} quorrel::quorrel "${run_script}"
     COMMENT "Generating ${shown_files} and ${last_file} from ${shown_description} with quorrel"
     VERBATIM)
+
+  if(arg_INSTALL)
+    include(GNUInstallDirs)
+    foreach(file IN LISTS extra_files)
+      if(file STREQUAL "${program}.1")
+        install(FILES "${dir}/${file}" DESTINATION "${CMAKE_INSTALL_MANDIR}/man1")
+      elseif(file STREQUAL "${program}.bash")
+        # bash-completion finds a script by the command's name.
+        install(FILES "${dir}/${file}" DESTINATION "${CMAKE_INSTALL_DATADIR}/bash-completion/completions"
+          RENAME "${program}")
+      elseif(file STREQUAL "_${program}")
+        install(FILES "${dir}/${file}" DESTINATION "${CMAKE_INSTALL_DATADIR}/zsh/site-functions")
+      else()
+        install(FILES "${dir}/${file}" DESTINATION "${CMAKE_INSTALL_DATADIR}/fish/vendor_completions.d")
+      endif()
+    endforeach()
+  endif()
 
   target_sources(${target} PRIVATE ${outputs})
   target_include_directories(${target} PRIVATE "${dir}")

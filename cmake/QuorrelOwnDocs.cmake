@@ -14,7 +14,10 @@ set(own_description ${PROJECT_SOURCE_DIR}/src/cmdline.qrl)
 # The sections of the page beyond those the description gives.
 set(own_man_sections ${PROJECT_SOURCE_DIR}/docs/quorrel-man-sections.txt)
 get_property(own_run_script GLOBAL PROPERTY QUORREL_RUN_SCRIPT)
-# One run of the tool per file, with the script quorrel_generate() uses.
+# One run of the tool per file, with the script quorrel_generate() uses:
+# each writes its file whole or leaves the earlier one. The page, the first
+# output, is made last, so that a failed step leaves it as it was (make
+# deletes a first output that a failed step changed) and runs again.
 # The date of the page: the build's SOURCE_DATE_EPOCH when its environment
 # sets one (as reproducible builds do), else the fixed date of the version,
 # QUORREL_VERSION_DATE_EPOCH, so that every build makes the same page.
@@ -29,7 +32,7 @@ foreach(own_file_mode IN ITEMS "quorrel.1|--show-man" "quorrel.bash|--show-compl
     list(APPEND own_mode --man-include=${own_man_sections})
   endif()
   list(APPEND own_docs_outputs ${own_docs_dir}/${own_file})
-  list(APPEND own_docs_commands COMMAND ${CMAKE_COMMAND}
+  list(PREPEND own_docs_commands COMMAND ${CMAKE_COMMAND}
     -DQUORREL_DIR=$<TARGET_FILE_DIR:quorrel> -DDESCRIPTION=${own_description}
     -DOUTPUT_DIR=${own_docs_dir} -DOUTPUTS=${own_file} -DSTDOUT=${own_file}
     -DDATE_EPOCH=${QUORREL_VERSION_DATE_EPOCH}

@@ -14,6 +14,7 @@
 #include "notices.h"
 #include "option_spellings.h"
 #include "show_modes.h"
+#include "standard_output.h"
 
 namespace {
 
@@ -111,6 +112,7 @@ GeneratorSettings generator_settings(const quorrel_args_info &a, bool no_options
 }  // namespace
 
 int quorrel_run(int argc, char **argv) {
+  hold_standard_output();
   RunResources resources;
   quorrel_args_info &args_info = resources.args_info;
 
@@ -120,7 +122,7 @@ int quorrel_run(int argc, char **argv) {
     return 1;
   }
   if (answer_informational_options(args_info))
-    return 0;
+    return finish_standard_output() ? 0 : 1;
 
   if (args_info.input_given) {
     quorrel_input_filename = std::string(args_info.input_arg);
@@ -186,16 +188,19 @@ int quorrel_run(int argc, char **argv) {
   if (!check_literal_lengths(generator))
     return 1;
 
-  if (args_info.show_version_given)
+  if (args_info.show_version_given) {
     show_version();
-  else if (show_any_help)
+  } else if (show_any_help) {
     show_help(generator, args_info.show_full_help_given, args_info.show_detailed_help_given);
-  else if (args_info.show_man_given)
-    return show_man(generator, !settings.no_handle_error,
-                    args_info.man_include_given ? args_info.man_include_arg : nullptr);
-  else if (args_info.show_completion_given)
+  } else if (args_info.show_man_given) {
+    if (show_man(generator, !settings.no_handle_error,
+                 args_info.man_include_given ? args_info.man_include_arg : nullptr) != 0)
+      return 1;
+  } else if (args_info.show_completion_given) {
     show_completion(args_info.show_completion_arg, settings.unnamed_options);
-  else if (generator.generate() != 0)
-    return 1;
-  return 0;
+  } else {
+    return generator.generate() != 0 ? 1 : 0;
+  }
+  // A show mode succeeds only when all it printed was written.
+  return finish_standard_output() ? 0 : 1;
 }

@@ -9,10 +9,11 @@
 #include "formatted_output.h"
 #include "gen/cmdline_parser_creator.h"
 #include "model/globals.h"
+#include "standard_output.h"
 
 namespace {
 
-void print(const std::string &bytes) { std::fwrite(bytes.data(), 1, bytes.size(), stdout); }
+void print(const std::string &bytes) { write_standard_output(bytes); }
 
 // "<package> <version>\n", as the generated parser's print_version writes it
 // from the package and version macros.
@@ -36,10 +37,7 @@ void print_unless_empty(const char *before, const std::string &text, const char 
 
 }  // namespace
 
-void show_version() {
-  print_version_line();
-  std::fflush(stdout);
-}
+void show_version() { print_version_line(); }
 
 void show_help(CmdlineParserCreator &generator, bool include_hidden, bool include_details) {
   // The same steps as the generated print_version and print_help_common.
@@ -54,7 +52,6 @@ void show_help(CmdlineParserCreator &generator, bool include_hidden, bool includ
   for (const std::string &line : generator.generate_help_option_list(include_hidden, include_details))
     append_printed_line(lines, line);
   print(lines);
-  std::fflush(stdout);
 }
 
 int show_man(CmdlineParserCreator &generator, bool exit_status, const char *include_path) {

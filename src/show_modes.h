@@ -1,5 +1,6 @@
 // Printing the help or version text a generated parser would print, instead
-// of generating it.
+// of generating it. Each writes with write_standard_output; the caller
+// finishes standard output and so learns whether it was all written.
 #pragma once
 
 class CmdlineParserCreator;

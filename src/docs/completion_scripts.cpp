@@ -1,10 +1,10 @@
 #include "docs/completion_scripts.h"
 
-#include <cstdio>
 #include <sstream>
 
 #include "docs/completion_facts.h"
 #include "model/globals.h"
+#include "standard_output.h"
 
 bool completion_shell_known(const std::string &shell) {
   return shell == "bash" || shell == "zsh" || shell == "fish";
@@ -25,7 +25,5 @@ void show_completion(const std::string &shell, const std::optional<std::string> 
   target.unnamed = unnamed;
   std::ostringstream script;
   write_completion(script, shell, target);
-  const std::string text = script.str();
-  std::fwrite(text.data(), 1, text.size(), stdout);
-  std::fflush(stdout);
+  write_standard_output(script.str());
 }

@@ -60,13 +60,15 @@ grep -q 'custom_getopt_long' "$gen/opts.c" || fail "no included getopt"
 "$build/app" --owner=x extra || fail "the program does not accept its options"
 
 # A description that quorrel rejects fails the build step with quorrel's
-# message and the name of the file, and leaves no generated file behind.
+# message and the name of the file, and leaves the earlier files as they
+# were.
 cp "$work/src/opts.qrl" "$work/src/changing.qrl"
 configure 2.22 'quorrel_generate(app changing.qrl FILE_NAME opts FUNC_NAME opts_parser ARG_STRUCT_NAME opts_info
   MANPAGE COMPLETIONS zsh)' || { cat "$work/configure.log"; fail "configure"; }
 cmake --build "$build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
 [ -f "$build/quorrel_generated/app/opts.c" ] && [ -f "$build/quorrel_generated/app/app.1" ] \
   && [ -f "$build/quorrel_generated/app/_app" ] || fail "no opts.c, app.1 or _app"
+rm -rf "$work/earlier" && cp -R "$build/quorrel_generated/app" "$work/earlier"
 printf 'package "x"\noption "a" a "x" int oops\n' >"$work/src/changing.qrl"
 if cmake --build "$build" >"$work/build.log" 2>&1; then
   fail "a rejected description builds"
@@ -74,9 +76,55 @@ fi
 grep -q '^quorrel:2: ' "$work/build.log" || { cat "$work/build.log"; fail "no message from quorrel"; }
 tr '\n' ' ' <"$work/build.log" | tr -s ' ' | grep -qF "quorrel failed (1) on $work/src/changing.qrl" \
   || { cat "$work/build.log"; fail "the build step does not name the description"; }
-for f in opts.c opts.h app.1 _app; do
-  [ ! -e "$build/quorrel_generated/app/$f" ] || fail "a failed run left the earlier $f"
+diff -r "$work/earlier" "$build/quorrel_generated/app" || fail "a failed run changed the earlier files"
+
+# INSTALL puts the page and the scripts where man and the shells look for
+# them, the bash script under the command's name.
+install_call='quorrel_generate(app opts.qrl FILE_NAME opts FUNC_NAME opts_parser ARG_STRUCT_NAME opts_info MANPAGE COMPLETIONS bash zsh fish PROGRAM opts-tool INSTALL)'
+rm -rf "$build"
+configure 2.22 "$install_call" \
+  || { cat "$work/configure.log"; fail "configure with INSTALL"; }
+cmake --build "$build" >"$work/build.log" || { cat "$work/build.log"; fail "build with INSTALL"; }
+rm -rf "$work/staged"
+cmake --install "$build" --prefix "$work/staged" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+gen=$build/quorrel_generated/app
+printf '%s\n' share/bash-completion/completions/opts-tool share/fish/vendor_completions.d/opts-tool.fish \
+    share/man/man1/opts-tool.1 share/zsh/site-functions/_opts-tool \
+  | diff -u - <(cd "$work/staged" && find . -type f | sed 's|^\./||' | LC_ALL=C sort) || fail "INSTALL installs other files"
+cmp "$gen/opts-tool.1" "$work/staged/share/man/man1/opts-tool.1" \
+  && cmp "$gen/opts-tool.bash" "$work/staged/share/bash-completion/completions/opts-tool" \
+  && cmp "$gen/_opts-tool" "$work/staged/share/zsh/site-functions/_opts-tool" \
+  && cmp "$gen/opts-tool.fish" "$work/staged/share/fish/vendor_completions.d/opts-tool.fish" \
+  || fail "an installed file is not the one generated"
+# The folders are GNUInstallDirs' variables.
+cmake -S "$work/src" -B "$build" -DVERSION=2.22 -DCALL="$install_call" -DCMAKE_INSTALL_MANDIR=doc/man \
+    -DCMAKE_INSTALL_DATADIR=data >"$work/configure.log" 2>&1 \
+  || { cat "$work/configure.log"; fail "configure with other install folders"; }
+rm -rf "$work/staged"
+cmake --install "$build" --prefix "$work/staged" >"$work/install.log" || { cat "$work/install.log"; fail "install"; }
+for f in doc/man/man1/opts-tool.1 data/bash-completion/completions/opts-tool data/zsh/site-functions/_opts-tool \
+         data/fish/vendor_completions.d/opts-tool.fish; do
+  [ -f "$work/staged/$f" ] || fail "INSTALL does not follow CMAKE_INSTALL_MANDIR and CMAKE_INSTALL_DATADIR: no $f"
 done
+rm -rf "$build"
+
+# OPTIONS takes --show-required, with or without its text: it is no show mode.
+printf 'package "r"\nversion "1"\noption "name" n "the name" string required\n' >"$work/src/req.qrl"
+for shown in '--show-required (mandatory)' '--show-required=NEEDED NEEDED'; do
+  configure 2.22 "quorrel_generate(app req.qrl FILE_NAME opts FUNC_NAME opts_parser ARG_STRUCT_NAME opts_info
+    OPTIONS ${shown% *})" || { cat "$work/configure.log"; fail "configure with OPTIONS ${shown% *}"; }
+  cmake --build "$build" >"$work/build.log" || { cat "$work/build.log"; fail "build with OPTIONS ${shown% *}"; }
+  grep -qF -- "the name ${shown#* }\"" "$build/quorrel_generated/app/opts.c" \
+    || { grep -F 'the name' "$build/quorrel_generated/app/opts.c"; fail "OPTIONS ${shown% *} does not reach the tool"; }
+done
+
+# The check knows the tool's options: each long name of quorrel --help, with
+# its argument and short letter, is in its table.
+sed -n '/^  set(tool_options$/,/)$/p' "$PREFIX/lib/cmake/quorrel/QuorrelGenerate.cmake" \
+  | sed '1d; s/)$//' | tr -s ' ' '\n' | sed '/^$/d' | LC_ALL=C sort >"$work/table.txt"
+"$PREFIX/bin/quorrel" --help | sed -nE 's/^  (-(.), |    )--([a-z-]+)(\[=|=)?.*/\3:\4:\2/p' \
+  | sed -E 's/:\[=:/:2:/; s/:=:/:1:/; s/::/:0:/; s/:$//' | LC_ALL=C sort | diff -u - "$work/table.txt" \
+  || fail "the table of quorrel's options in QuorrelGenerate.cmake differs from quorrel --help"
 
 # Wrong calls and what they say.
 expect_error() { # VERSION CALL MESSAGE (an extended regular expression)
@@ -97,6 +145,17 @@ expect_error 2.22 'quorrel_generate(app opts.qrl FILE_NAME sub/opts)' 'FILE_NAME
 expect_error 2.22 'quorrel_generate(app opts.qrl UNNAMED_OPTS A B)' 'UNNAMED_OPTS takes at most one description'
 expect_error 2.22 'quorrel_generate(app opts.qrl OPTIONS --output-dir=x)' 'OPTIONS may not hold --output-dir=x'
 expect_error 2.22 'quorrel_generate(app opts.qrl OPTIONS -F x)' 'OPTIONS may not hold -F'
+# Short options are read letter by letter, long ones also by a prefix; the
+# value of an option is no option.
+for refused in -nc -c -H -lH --show-man --show-m --inp=x '--func-name=x -c'; do
+  expect_error 2.22 "quorrel_generate(app opts.qrl OPTIONS $refused)" \
+    "OPTIONS may not hold ${refused##* }: the input, the output files and the show modes are chosen by quorrel_generate's own arguments"
+done
+expect_error 2.22 'quorrel_generate(app opts.qrl MANPAGE OPTIONS --set-=x)' \
+  'OPTIONS may not hold --set-=x with MANPAGE or COMPLETIONS'
+expect_error 2.22 'quorrel_generate(app opts.qrl MANPAGE OPTIONS --man-inc=x.txt)' \
+  'OPTIONS may not hold --man-inc=x.txt: MAN_INCLUDE gives the file'
+expect_error 2.22 'quorrel_generate(app opts.qrl INSTALL)' 'INSTALL installs the files of MANPAGE and COMPLETIONS'
 expect_error 2.22 'quorrel_generate(app opts.qrl)
 quorrel_generate(app opts.qrl)' 'quorrel_generated/app/opts.c is already written by an earlier quorrel_generate call'
 expect_error 2.22 'quorrel_generate(app opts.qrl COMPLETIONS bash csh)' \
