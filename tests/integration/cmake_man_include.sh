@@ -50,14 +50,15 @@ cmake --build "$build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail 
 grep -qxF 'second(1)' "$page" || fail "the page was not made again from the changed file"
 
 # A wrong file: the step fails with quorrel's message, which names the
-# file and line, and the page is gone.
+# file and line, and the page is left as it was.
+cp "$page" "$work/earlier.1"
 printf '[EXAMPLES]\nx\n[OPTIONS]\ny\n' >"$work/src/doc/sections.txt"
 if cmake --build "$build" >"$work/build.log" 2>&1; then
   fail "a wrong include file builds"
 fi
 grep -qF "$work/src/doc/sections.txt:3: the manual page writes the section OPTIONS itself" "$work/build.log" \
   || { cat "$work/build.log"; fail "no message naming the file and line"; }
-[ ! -e "$page" ] || fail "a failed run left the earlier app.1"
+cmp -s "$page" "$work/earlier.1" || fail "a failed run did not leave the earlier app.1 as it was"
 
 expect_error() { # CALL MESSAGE (an extended regular expression)
   if configure "$1"; then

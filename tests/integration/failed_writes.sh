@@ -105,6 +105,8 @@ ninja -C "$build" -n | grep -q 'no work to do' || fail "the build after the fail
 own=$work/own
 fresh_dir "$own/src/src"
 cp "$QUORREL_SOURCE_DIR/src/cmdline.qrl" "$own/src/src/cmdline.qrl"
+mkdir -p "$own/src/docs"
+cp "$QUORREL_SOURCE_DIR/docs/quorrel-man-sections.txt" "$own/src/docs/"
 cat >"$own/src/CMakeLists.txt" <<CMAKE
 cmake_minimum_required(VERSION 3.16)
 project(own_docs LANGUAGES NONE)
