@@ -39,6 +39,7 @@ set(QUORREL_CORE_SOURCES
   src/model/post_parse.cpp
   src/model/name_utils.cpp
   src/model/identifier_checks.cpp
+  src/model/nul_escapes.cpp
   src/lang/yyerror.cpp
   src/lang/frontend.cpp
   src/lang/option_builder.cpp
