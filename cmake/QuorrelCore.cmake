@@ -26,6 +26,7 @@ set(QUORREL_CORE_SOURCES
   src/auto_options.cpp
   src/model_completion.cpp
   src/option_spellings.cpp
+  src/output_names.cpp
   src/run.cpp
   src/show_modes.cpp
   src/model/argsdef.cpp

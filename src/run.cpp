@@ -13,6 +13,7 @@
 #include "model_completion.h"
 #include "notices.h"
 #include "option_spellings.h"
+#include "output_names.h"
 #include "show_modes.h"
 
 namespace {
@@ -194,7 +195,7 @@ int quorrel_run(int argc, char **argv) {
     return show_man(generator);
   else if (args_info.show_completion_given)
     show_completion(args_info.show_completion_arg, settings.unnamed_options);
-  else if (generator.generate() != 0)
+  else if (!output_names_valid(settings) || generator.generate() != 0)
     return 1;
   return 0;
 }
