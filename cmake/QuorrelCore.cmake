@@ -26,6 +26,7 @@ set(QUORREL_CORE_SOURCES
   src/auto_options.cpp
   src/model_completion.cpp
   src/option_spellings.cpp
+  src/output_names.cpp
   src/run.cpp
   src/show_modes.cpp
   src/standard_output.cpp
@@ -40,6 +41,7 @@ set(QUORREL_CORE_SOURCES
   src/model/post_parse.cpp
   src/model/name_utils.cpp
   src/model/identifier_checks.cpp
+  src/model/nul_escapes.cpp
   src/lang/yyerror.cpp
   src/lang/frontend.cpp
   src/lang/option_builder.cpp

@@ -13,6 +13,7 @@
 #include "model_completion.h"
 #include "notices.h"
 #include "option_spellings.h"
+#include "output_names.h"
 #include "show_modes.h"
 #include "standard_output.h"
 
@@ -199,7 +200,7 @@ int quorrel_run(int argc, char **argv) {
   } else if (args_info.show_completion_given) {
     show_completion(args_info.show_completion_arg, settings.unnamed_options);
   } else {
-    return generator.generate() != 0 ? 1 : 0;
+    return !output_names_valid(settings) || generator.generate() != 0 ? 1 : 0;
   }
   // A show mode succeeds only when all it printed was written.
   return finish_standard_output() ? 0 : 1;

@@ -1,6 +1,7 @@
 #include "gen/cmdline_parser_creator.h"
 #include "gen/internal_error.h"
 
+#include <cctype>
 #include <cstdio>
 #include <sstream>
 
@@ -59,6 +60,9 @@ CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)
   header_gen_class::header_file_ext = settings.header_extension;
   header_gen_class::generator_version = version_text;
   ifndefname = canonize_names(to_upper(strip_path(settings.file_name)));
+  // A macro's name cannot begin with a digit: such a guard gets a prefix.
+  if (!ifndefname.empty() && std::isdigit(static_cast<unsigned char>(ifndefname[0])))
+    ifndefname.insert(0, "QUORREL_");
   header_gen_class::package_var_name = upper + "_PACKAGE";
   package_var_val = package_value;
   header_gen_class::version_var_name = upper + "_VERSION";

@@ -1,5 +1,6 @@
 #include "gen/header_gen_class.h"
 
+#include "gen/safe_text.h"
 #include "gen/template_engine.h"
 #include "skels.h"
 
@@ -12,9 +13,12 @@ void header_gen_class::generate_header(std::ostream &stream, unsigned indent) {
   // stand at column 0; each counter line indents itself to the members'
   // column.
   static constexpr unsigned member_indent = 2;
+  // The file's name stands in the comment at the top.
+  const std::string safe_file_name = c_comment_safe(header_file_name);
+  const std::string safe_file_ext = c_comment_safe(header_file_ext);
   TemplateBindings bindings;
-  bindings.var("header_file_name", header_file_name)
-      .var("header_file_ext", header_file_ext)
+  bindings.var("header_file_name", safe_file_name)
+      .var("header_file_ext", safe_file_ext)
       .var("generator_version", generator_version)
       .var("ifndefname", ifndefname)
       .var("package_var_name", package_var_name)

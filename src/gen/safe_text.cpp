@@ -259,13 +259,26 @@ std::string c_include_name_safe(const std::string &text) {
       out += "\\\"";
     } else if (c == '\n') {
       out += "\\n";
-    } else if (c == '?' && !out.empty() && out.back() == '?') {
-      out += "\\?";
     } else {
       out += c;
     }
   }
   return out;
+}
+
+const char *c_include_name_fault(std::string_view text) {
+  if (text.find('"') != std::string_view::npos)
+    return "a double quote would end it";
+  if (text.find_first_of("\n\r") != std::string_view::npos)
+    return "a line break would end the line";
+  for (size_type at = text.find("??"); at != std::string_view::npos; at = text.find("??", at + 1))
+    if (at + 2 < text.size() && std::string_view("=(/)'<!>-").find(text[at + 2]) != std::string_view::npos)
+      return "a trigraph would be replaced in it";
+  const size_type last = text.find_last_not_of('\\');
+  const size_type backslashes = text.size() - (last == std::string_view::npos ? 0 : last + 1);
+  if (backslashes % 2 != 0)
+    return "its final backslash would escape the closing quote";
+  return nullptr;
 }
 
 void append_c_escapes_kept(std::string &out, std::string_view text) {

@@ -18,11 +18,18 @@ std::string c_string_safe(const std::string &text);
 // The same, appended to `out`; a '?' after one that `out` ends in is
 // written "\?" too.
 void append_c_string_safe(std::string &out, std::string_view text);
-// Inside the quotes of an #include line, where a backslash is no escape:
-// each backslash pair is kept as written, any other double quote escaped, a
-// real line break written backslash-n, a lone final backslash doubled and
-// "??" written "?\?".
+// Inside the quotes of an #include line, where compilers take every byte
+// as it is (a backslash is no escape): a text that can stand there (no
+// fault below) comes back unchanged. Of any other, each backslash pair is
+// kept as written, any other double quote escaped, a real line break
+// written backslash-n and a lone final backslash doubled, so that the line
+// still ends where it should.
 std::string c_include_name_safe(const std::string &text);
+// Why the text cannot stand between the quotes of an #include line, or null
+// when it can: a double quote would end it, a line break the line, a
+// trigraph would be replaced before the line is read, and a backslash right
+// before the closing quote escapes it for clang.
+const char *c_include_name_fault(std::string_view text);
 // Inside a /* */ comment: "*/" becomes "*\/", "/*" becomes "/\*" and "??"
 // becomes "?\?" (a trigraph could splice lines).
 std::string c_comment_safe(const std::string &text);

@@ -81,8 +81,8 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
   const std::string safe_command_line = c_comment_safe(command_line);
   // The header's name in the include line: a quote or line break in a file
   // name must not end the line.
-  const std::string safe_header_name = c_include_name_safe(header_file_name);
-  const std::string safe_header_ext = c_include_name_safe(header_file_ext);
+  const std::string safe_header_include =
+      c_include_name_safe(header_file_name + "." + header_file_ext);
   // The package texts as expressions: a literal, or a char array when the
   // text is longer than a literal may be. Without a package name the usage
   // is spliced around the package macro (its length is checked beforehand).
@@ -113,8 +113,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
       .var("parser_name_blanks", parser_name_blanks)
       .var("package_var_name", package_var_name)
       .var("version_var_name", version_var_name)
-      .var("header_file_name", safe_header_name)
-      .var("header_file_ext", safe_header_ext)
+      .var("header_include_name", safe_header_include)
       .var("command_line", safe_command_line)
       .var("generator_version", generator_version)
       .var("purpose", safe_purpose)

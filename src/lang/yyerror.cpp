@@ -5,6 +5,7 @@
 
 #include "lang/scanner_state.h"
 #include "model/globals.h"
+#include "model/nul_escapes.h"
 #include "model/numeric_text.h"
 #include "model/status_codes.h"
 
@@ -41,6 +42,7 @@ std::string status_message(int status, const quorrel_option &opt) {
     case OCCURRENCE_BOUNDS_REVERSED:
       return "invalid occurrence bounds: the minimum " + opt.multiple_min().value_or("0") +
              " is greater than the maximum " + opt.multiple_max().value_or("0");
+    case NUL_ESCAPE_IN_NAME: return option_nul_escape_report(opt);
     default: return "bug found!!";
   }
 }

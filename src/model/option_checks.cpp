@@ -5,6 +5,7 @@
 
 #include "model/globals.h"
 #include "model/name_utils.h"
+#include "model/nul_escapes.h"
 #include "model/numeric_text.h"
 #include "model/status_codes.h"
 
@@ -75,6 +76,8 @@ int check_occurrence_bounds(const quorrel_option &opt) {
 int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode_option) {
   if (!opt.long_name || opt.long_name->empty() || !opt.description)
     return FOUND_BUG;
+  if (!option_nul_escape_report(opt).empty())
+    return NUL_ESCAPE_IN_NAME;
 
   const std::string_view long_name = *opt.long_name;
   if (long_name == "help" && !no_help_condition())

@@ -22,5 +22,6 @@ enum QuorrelStatus {
   HELP_REDEFINED = 17,
   VERSION_REDEFINED = 18,
   OCCURRENCE_BOUND_TOO_LARGE = 19,  // beyond the range of int
-  OCCURRENCE_BOUNDS_REVERSED = 20   // minimum greater than maximum
+  OCCURRENCE_BOUNDS_REVERSED = 20,  // minimum greater than maximum
+  NUL_ESCAPE_IN_NAME = 21           // a name that C would end early
 };

@@ -36,7 +36,7 @@ $if(!include_getopt)
 #include <getopt.h>
 
 $endif
-#include "$(header_file_name).$(header_file_ext)"
+#include "$(header_include_name)"
 
 const char *$(args_info)_purpose = $(purpose);
 

@@ -59,6 +59,16 @@ grep -qxF "complete -F _quorrel_complete_opts_tool -- 'opts-tool'" "$gen/opts-to
 grep -q 'custom_getopt_long' "$gen/opts.c" || fail "no included getopt"
 "$build/app" --owner=x extra || fail "the program does not accept its options"
 
+# A description whose name begins with a digit: the header it gives has an
+# include guard that is an identifier, and it builds beside another.
+cp "$work/src/opts.qrl" "$work/src/2fa.qrl"
+printf '#include "2fa.h"\n#include "opts.h"\n' >"$work/src/2fa_user.c"
+configure 2.22 'quorrel_generate(app opts.qrl FILE_NAME opts FUNC_NAME opts_parser ARG_STRUCT_NAME opts_info)
+  quorrel_generate(app 2fa.qrl FUNC_NAME tfa_parser ARG_STRUCT_NAME tfa_info)
+  target_sources(app PRIVATE 2fa_user.c)' || { cat "$work/configure.log"; fail "configure"; }
+cmake --build "$build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build with 2fa.qrl"; }
+grep -qxF '#ifndef QUORREL_2FA_H' "$build/quorrel_generated/app/2fa.h" || fail "no include guard QUORREL_2FA_H"
+
 # A description that quorrel rejects fails the build step with quorrel's
 # message and the name of the file, and leaves the earlier files as they
 # were.

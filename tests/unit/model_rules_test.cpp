@@ -69,6 +69,10 @@ TEST_F(RulesTest, CheckOptionStatusCodes) {
       {"default not a value", [](quorrel_option &o) { o.accepted_values = values_of({"a", "b"}); o.default_value = "c"; }, false, false, INVALID_DEFAULT_VALUE},
       {"int values not numeric", [](quorrel_option &o) { o.arg_type = ARG_INT; o.accepted_values = values_of({"1", "x"}); }, false, false, INVALID_NUMERIC_VALUE},
       {"group and mode", [](quorrel_option &o) { o.group_name = "grp"; o.mode_name = "md"; }, true, true, FOUND_BUG},
+      {"NUL escape in a long name", [](quorrel_option &o) { o.long_name = "a\\0b"; }, false, false, NUL_ESCAPE_IN_NAME},
+      {"NUL escape in a group's name, before it is looked up", [](quorrel_option &o) { o.group_name = "grp\\x00"; }, true, false, NUL_ESCAPE_IN_NAME},
+      {"NUL escape in a value", [](quorrel_option &o) { o.accepted_values = values_of({"a", "b\\000"}); }, false, false, NUL_ESCAPE_IN_NAME},
+      {"backslash pair before 0", [](quorrel_option &o) { o.long_name = "a\\\\0"; }, false, false, QUORREL_OK},
   };
   for (const RuleCase &c : cases) {
     quorrel_option opt;

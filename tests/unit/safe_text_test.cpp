@@ -66,6 +66,31 @@ TEST(SafeText, IncludeNamesKeepTheirBackslashes) {
   EXPECT_EQ(c_include_name_safe("a\"b\nc\\"), "a\\\"b\\nc\\\\");
 }
 
+// Compilers read an #include line's name byte for byte: what can stand
+// there comes back as it is, and what cannot is told.
+TEST(SafeText, IncludeNamesThatCanAndCannotBeWritten) {
+  for (const char *name : {"cmdline.h", "dir/2fa.h", "b\\q.h", "x\\.h", "q??x.h", "h\\\\",
+                           "a b'c*d.h", "d/*x.h", "\xc3\xa9.h"}) {
+    EXPECT_EQ(c_include_name_fault(name), nullptr) << name;
+    EXPECT_EQ(c_include_name_safe(name), name);
+  }
+  const struct {
+    const char *name;
+    const char *fault;
+  } faults[] = {
+      {"dq\"x.h", "a double quote would end it"},
+      {"nl\nx.h", "a line break would end the line"},
+      {"cr\rx.h", "a line break would end the line"},
+      {"q??=x.h", "a trigraph would be replaced in it"},
+      {"q???/.h", "a trigraph would be replaced in it"},
+      {"x.h\\", "its final backslash would escape the closing quote"},
+      {"x.h\\\\\\", "its final backslash would escape the closing quote"},
+  };
+  for (const auto &c : faults)
+    EXPECT_STREQ(c_include_name_fault(c.name), c.fault) << c.name;
+  EXPECT_EQ(c_include_name_fault(std::string_view("x??\0", 4)), nullptr);
+}
+
 TEST(SafeText, DecodesLiteralsAsTheCompiler) {
   const Case cases[] = {
       {"a\\nb\\t\\\"\\\\\\?\\'", "a\nb\t\"\\?'"},
