@@ -7,7 +7,8 @@
 # src/cmdline.qrl, the benchmark's descriptions of 1 and 3000 options, and
 # SEEDS (default 150) descriptions from GENERATOR (the build's
 # tests/description_generator); each with several option sets, the show
-# modes, the manual page and the completions, and once from standard input.
+# modes, the manual page and the completions, and once from standard input;
+# then the tool's own help, version and its first errors.
 # Prints IDENTICAL and exits 0 when nothing differs.
 set -u
 [ $# -ge 3 ] || { echo "usage: $0 OLD_QUORREL NEW_QUORREL GENERATOR [SEEDS]" >&2; exit 2; }
@@ -40,11 +41,12 @@ for q in "$work"/corpus/*.qrl; do
   name=$(basename "$q" .qrl)
   for set in "" "-C -S -G" "-l --default-optional -u --show-required --strict-hidden" \
              "-n -N -e --no-help --no-version -a my_args -f my_parse -F outname" \
+             "--output-dir=o -c cc -H hh -g --set-package=x --set-version=2" \
              "--show-help" "--show-full-help" "--show-detailed-help" "--show-version" "--show-man" \
              "--show-completion=bash" "--show-completion=zsh" "--show-completion=fish"; do
     for who in old new; do
       rm -rf "$work/$who"
-      mkdir "$work/$who"
+      mkdir "$work/$who" "$work/$who/o"
       # shellcheck disable=SC2086
       (cd "$work/$who" && PATH="$work/${who}bin:$PATH" SOURCE_DATE_EPOCH=1700000000 \
         quorrel -i "$q" $set >stdout 2>stderr; echo $? >status)
@@ -61,6 +63,15 @@ for q in "$work"/corpus/*.qrl; do
   done
   runs=$((runs + 1))
   cmp -s "$work/old.stdin" "$work/new.stdin" || { diffs=$((diffs + 1)); echo "DIFFERS: $name [from standard input]"; }
+done
+# The tool's own texts and its errors before any description is read.
+for set in "--help" "--detailed-help" "--version" "--no-such-option" "-i missing.qrl"; do
+  for who in old new; do
+    # shellcheck disable=SC2086
+    (cd "$work" && PATH="$work/${who}bin:$PATH" quorrel $set >"$who.tool" 2>&1; echo $? >>"$who.tool")
+  done
+  runs=$((runs + 1))
+  cmp -s "$work/old.tool" "$work/new.tool" || { diffs=$((diffs + 1)); echo "DIFFERS: the tool's own [$set]"; }
 done
 echo "$runs runs, $diffs differences"
 [ "$diffs" -eq 0 ] && echo IDENTICAL
