@@ -12,13 +12,13 @@ namespace {
 std::string not_given_condition(const std::string &unused, const quorrel_option &opt) {
   return unused + (argument_use(opt) == ArgumentUse::required ? " r " : " - ") +
          fish_quoted(opt.short_name ? std::string(1, opt.short_name) : "") + " " +
-         fish_quoted(*opt.long_name);
+         fish_quoted(offered_long_name(opt));
 }
 
 // True while the word at the cursor is "--name=...": there the option's
 // argument is completed, and an optional one offers no files unless it names files.
 std::string attached_argument_condition(const quorrel_option &opt) {
-  const std::string name = fish_quoted("--" + *opt.long_name);
+  const std::string name = fish_quoted("--" + offered_long_name(opt));
   return "string match -q -- '*=*' (commandline -ct); and test (string split -m1 = -- (commandline -ct))[1] = " +
          name;
 }
@@ -111,7 +111,7 @@ void write_fish_completion(std::ostream &out, const CompletionTarget &target) {
     out << "complete -c " << command;
     if (opt->short_name)
       out << " -s " << fish_quoted(std::string(1, opt->short_name));
-    out << " -l " << fish_quoted(*opt->long_name);
+    out << " -l " << fish_quoted(offered_long_name(*opt));
     out << " -d " << fish_quoted(offered_description(*opt));
     if (!offered_again(*opt))
       out << " -n " << fish_quoted(not_given_condition(unused, *opt));

@@ -4,6 +4,7 @@
 // completes to. Specs are single-quoted words, their markup characters
 // escaped; accepted values sit in arrays that compadd reads by name, so no
 // value is ever parsed as shell code.
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -16,17 +17,18 @@ std::vector<std::string> names_of(const quorrel_option &opt) {
   std::vector<std::string> names;
   if (opt.short_name)
     names.push_back(std::string("-") + opt.short_name);
-  names.push_back("--" + *opt.long_name);
+  names.push_back("--" + offered_long_name(opt));
   return names;
 }
 
-// _arguments compares the names of an exclusion list as written: a name
-// holding a character that would end the list or the name cannot be listed.
-std::string exclusion_list(const quorrel_option &opt) {
+// _arguments compares the names of an exclusion list, and the words given,
+// with the names as written in the specs: a name written with a backslash
+// is not found there, and is not listed.
+std::string exclusion_list(const quorrel_option &opt, const OptionExclusions &exclusions) {
   std::vector<std::string> names;
   if (!offered_again(opt))
     names = names_of(opt);
-  for (const quorrel_option *other : excluded_options(opt))
+  for (const quorrel_option *other : exclusions.of(opt))
     for (const std::string &name : names_of(*other))
       names.push_back(name);
   std::string list;
@@ -56,10 +58,12 @@ std::string zsh_quoted(const std::string &text) { return bash_quoted(text); }
 std::string zsh_option_name(const std::string &name) {
   static const std::string special = "\\:[]() \t";
   std::string out;
-  for (char c : name) {
-    if (c == '\0')
-      break;
-    if (special.find(c) != std::string::npos)
+  const std::string::size_type end = std::min(name.find('\0'), name.size());
+  for (std::string::size_type i = 0; i < end; ++i) {
+    const char c = name[i];
+    // A last '-', '+' or '=' would be read as the form of the argument.
+    const bool form = i + 1 == end && (c == '-' || c == '+' || c == '=');
+    if (form || special.find(c) != std::string::npos)
       out += '\\';
     out += c;
   }
@@ -89,6 +93,7 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
   out << function << "() {\n";
 
   std::vector<std::string> specs;
+  const OptionExclusions exclusions;
   int index = 0;
   for (const quorrel_option *opt : offered_options()) {
     ++index;
@@ -100,7 +105,7 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
         out << (i ? " " : "") << zsh_quoted(values[i]);
       out << ")\n";
     }
-    const std::string head = exclusion_list(*opt) + (offered_again(*opt) ? "*" : "");
+    const std::string head = exclusion_list(*opt, exclusions) + (offered_again(*opt) ? "*" : "");
     const std::string description = "[" + zsh_spec_escaped(offered_description(*opt)) + "]";
     const ArgumentUse use = argument_use(*opt);
     const std::string argument = use == ArgumentUse::none ? "" : argument_spec(*opt, values_array);
@@ -110,7 +115,7 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
                       description + argument);
     }
     const char *form = use == ArgumentUse::required ? "=" : use == ArgumentUse::optional ? "=-" : "";
-    specs.push_back(head + zsh_option_name("--" + *opt->long_name) + form + description + argument);
+    specs.push_back(head + zsh_option_name("--" + offered_long_name(*opt)) + form + description + argument);
   }
   if (target.unnamed)
     specs.push_back("*:" + zsh_spec_escaped(*target.unnamed) + ":" +

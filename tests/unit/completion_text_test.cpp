@@ -88,6 +88,11 @@ TEST(CompletionText, ZshSpecMarkup) {
       {"--x:y", "--x\\:y"},
       {"--a[b] (c)", "--a\\[b\\]\\ \\(c\\)"},
       {"--back\\slash", "--back\\\\slash"},
+      // A last '+', '-' or '=' would be read as the argument's form.
+      {"--c++", "--c+\\+"},
+      {"--ab-", "--ab\\-"},
+      {"--cd=", "--cd\\="},
+      {"--a-b+c=d", "--a-b+c=d"},
   };
   for (const Case &c : names)
     EXPECT_EQ(zsh_option_name(c.text), c.expected) << c.text;
@@ -143,6 +148,19 @@ TEST(CompletionFacts, WhatEachOptionOffers) {
   EXPECT_EQ(offered_values(mode), (std::vector<std::string>{"say \"x\"", "b"}));
   EXPECT_EQ(argument_use(flag), ArgumentUse::none);
   EXPECT_EQ(argument_offer(flag), ArgumentOffer::nothing);
+}
+
+TEST(CompletionFacts, LongNamesAsTheProgramSpellsThem) {
+  load_model(
+      "option \"b\\\\s\" - \"d\" flag off\n"
+      "option \"yc\\x41d\" - \"d\" flag off\n"
+      "option \"t\\tab\" - \"d\" flag off\n"
+      "option \"c++\" - \"d\" flag off\n");
+  std::vector<std::string> names;
+  for (const quorrel_option *opt : offered_options())
+    names.push_back(offered_long_name(*opt));
+  // The one with a tab cannot be typed as one word.
+  EXPECT_EQ(names, (std::vector<std::string>{"help", "version", "b\\s", "yc\\x41d", "c++"}));
 }
 
 TEST(CompletionFacts, GroupsAndModesExclude) {
