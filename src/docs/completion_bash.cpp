@@ -15,9 +15,10 @@ namespace {
 
 // The function body, in parts. They read the tables written before them:
 // longs, shorts, uses (n none, r required, o optional), offers (n nothing,
-// f files, d directories, v values), again (1 for options that may repeat),
-// values with vfirst and vcount per option, and unnamed (f, d, or empty when
-// none are accepted).
+// f files, d directories, v values, e files by ending), again (1 for
+// options that may repeat), values with vfirst and vcount per option,
+// endings (when an option offers files by ending) and unnamed (f, d, or
+// empty when none are accepted).
 //
 // The words up to the cursor, as typed.
 const char *const bash_words = R"BODY(
@@ -187,7 +188,19 @@ const char *const bash_candidates = R"BODY(
       ;;
     f) while IFS= read -r w; do out+=("$prefix$w"); done < <(compgen -f -- "$text") ;;
     d) while IFS= read -r w; do out+=("$prefix$w"); done < <(compgen -d -- "$text") ;;
-  esac
+)BODY";
+
+// Folders and the files whose names end in endings[arg], when an option
+// offers such files.
+const char *const bash_file_endings = R"BODY(    e)
+      while IFS= read -r w; do out+=("$prefix$w"); done < <(compgen -d -- "$text")
+      while IFS= read -r w; do
+        [[ $w == *"${endings[arg]}" && ! -d $w ]] && out+=("$prefix$w")
+      done < <(compgen -f -- "$text")
+      ;;
+)BODY";
+
+const char *const bash_candidates_end = R"BODY(  esac
 )BODY";
 
 // Inserts the candidates as they are, file names quoted by the shell: for
@@ -208,7 +221,7 @@ const char *const bash_insert_as_written = R"BODY(  # Values and file names are 
 // typed, and closed last, every character the quote would not keep written
 // so that it does. File names are quoted by the shell.
 const char *const bash_insert_quoted = R"BODY(  COMPREPLY=()
-  if [[ $offer == [fd] ]]; then
+  if [[ -n $offer && $offer != v ]]; then
     compopt -o filenames 2>/dev/null
     for w in "${out[@]}"; do
       COMPREPLY+=("${w:lstart}")
@@ -261,6 +274,7 @@ const char *offer_letter(ArgumentOffer offer) {
     case ArgumentOffer::files: return "f";
     case ArgumentOffer::directories: return "d";
     case ArgumentOffer::values: return "v";
+    case ArgumentOffer::file_ending: return "e";
     case ArgumentOffer::nothing: break;
   }
   return "n";
@@ -292,7 +306,8 @@ std::string bash_quoted(const std::string &text) {
 
 void write_bash_completion(std::ostream &out, const CompletionTarget &target) {
   const std::string function = "_quorrel_complete_" + completion_function_stem(target.command);
-  std::vector<std::string> longs, shorts, uses, offers, again, values, vfirst, vcount;
+  std::vector<std::string> longs, shorts, uses, offers, again, values, vfirst, vcount, endings;
+  bool any_ending = false;
   // Values are never inserted as file names (the shell would add a slash
   // to one that names a directory): with any, or with a name that needs
   // quoting, the script quotes what it inserts.
@@ -307,6 +322,8 @@ void write_bash_completion(std::ostream &out, const CompletionTarget &target) {
     offers.push_back(offer_letter(argument_offer(*opt)));
     again.push_back(offered_again(*opt) ? "1" : "0");
     const std::vector<std::string> own = offered_values(*opt);
+    endings.push_back(offered_file_ending(*opt));
+    any_ending = any_ending || argument_offer(*opt) == ArgumentOffer::file_ending;
     vfirst.push_back(std::to_string(values.size()));
     vcount.push_back(std::to_string(own.size()));
     values.insert(values.end(), own.begin(), own.end());
@@ -325,9 +342,12 @@ void write_bash_completion(std::ostream &out, const CompletionTarget &target) {
   write_array(out, "vfirst", vfirst, false);
   write_array(out, "vcount", vcount, false);
   write_array(out, "values", values, true);
+  if (any_ending)
+    write_array(out, "endings", endings, true);
   out << "  local unnamed="
       << (target.unnamed ? offer_letter(unnamed_offer(*target.unnamed)) : "") << "\n";
   out << bash_words << (quoting ? bash_unquote : "") << bash_candidates
+      << (any_ending ? bash_file_endings : "") << bash_candidates_end
       << (quoting ? bash_insert_quoted : bash_insert_as_written) << "}\n\n";
   out << "complete -F " << function << " -- " << bash_quoted(target.command) << "\n";
 }

@@ -7,6 +7,7 @@
 
 #include "formatted_output.h"
 #include "gen/option_facts.h"
+#include "model/completion_hints.h"
 #include "model/globals.h"
 
 namespace {
@@ -39,7 +40,15 @@ ArgumentUse argument_use(const quorrel_option &opt) {
 }
 
 ArgumentOffer argument_offer(const quorrel_option &opt) {
-  if (!takes_argument(opt) || (is_numeric_type(opt.arg_type) && !opt.accepted_values))
+  if (!takes_argument(opt))
+    return ArgumentOffer::nothing;
+  if (const CompletionHint *hint = completion_hint_of(opt)) {
+    if (hint->values)
+      return ArgumentOffer::values;
+    if (hint->file_suffix)
+      return ArgumentOffer::file_ending;
+  }
+  if (is_numeric_type(opt.arg_type) && !opt.accepted_values)
     return ArgumentOffer::nothing;
   if (opt.accepted_values)
     return ArgumentOffer::values;
@@ -50,15 +59,23 @@ bool offered_again(const quorrel_option &opt) { return opt.multiple; }
 
 std::vector<std::string> offered_values(const quorrel_option &opt) {
   std::vector<std::string> values;
-  if (!opt.accepted_values)
+  const CompletionHint *hint = completion_hint_of(opt);
+  const std::vector<std::string> *listed =
+      hint && hint->values ? &*hint->values : opt.accepted_values.get();
+  if (!listed)
     return values;
   std::unordered_set<std::string> seen;
-  for (const std::string &written : *opt.accepted_values) {
+  for (const std::string &written : *listed) {
     std::string value = printed_text(written);
     if (!holds_control(value) && seen.insert(value).second)
       values.push_back(std::move(value));
   }
   return values;
+}
+
+std::string offered_file_ending(const quorrel_option &opt) {
+  const CompletionHint *hint = completion_hint_of(opt);
+  return hint && hint->file_suffix ? printed_text(*hint->file_suffix) : std::string();
 }
 
 namespace {

@@ -22,7 +22,8 @@ enum class ArgumentOffer {
   nothing,      // a number: any text the user types
   files,
   directories,  // the type text names a directory
-  values,       // exactly the accepted values
+  values,       // exactly the accepted values (or the completevalues words)
+  file_ending,  // folders and the files whose names end in offered_file_ending
 };
 
 // The options a completion offers, in help order: the hidden ones are left
@@ -41,8 +42,12 @@ std::string argument_name(const quorrel_option &opt);
 bool offered_again(const quorrel_option &opt);
 // The accepted values as the program compares them (escapes decoded), in the
 // order written, duplicates dropped; a value holding a control character
-// (a line break, a tab) cannot be typed as one word and is left out.
+// (a line break, a tab) cannot be typed as one word and is left out. With
+// completevalues, its words instead (completevalues decides over
+// completefiles and values).
 std::vector<std::string> offered_values(const quorrel_option &opt);
+// The completefiles text, escapes decoded (for ArgumentOffer::file_ending).
+std::string offered_file_ending(const quorrel_option &opt);
 // The description as the help prints it, on one line: every run of blanks
 // and control characters becomes one blank.
 std::string offered_description(const quorrel_option &opt);

@@ -163,6 +163,29 @@ TEST(CompletionFacts, LongNamesAsTheProgramSpellsThem) {
   EXPECT_EQ(names, (std::vector<std::string>{"help", "version", "b\\s", "yc\\x41d", "c++"}));
 }
 
+TEST(CompletionFacts, HintsChooseWhatIsOffered) {
+  load_model(
+      "option \"shell\" s \"d\" string completevalues=\"bash\",\"zsh\" optional\n"
+      "option \"mode\" m \"d\" values=\"a\",\"b\" completevalues=\"a\" optional\n"
+      "option \"count\" c \"d\" int completevalues=\"1\",\"2\" optional\n"
+      "option \"input\" i \"d\" string completefiles=\".q\\x72l\" optional\n"
+      "option \"both\" b \"d\" string completefiles=\".c\" completevalues=\"x\" optional\n",
+      GeneratorSettings{});
+  const auto opts = offered_options();
+  const quorrel_option &shell = *opts[2], &mode = *opts[3], &count = *opts[4], &input = *opts[5],
+                       &both = *opts[6];
+  EXPECT_EQ(argument_offer(shell), ArgumentOffer::values);
+  EXPECT_EQ(offered_values(shell), (std::vector<std::string>{"bash", "zsh"}));
+  EXPECT_EQ(offered_values(mode), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(argument_offer(count), ArgumentOffer::values);
+  EXPECT_EQ(argument_offer(input), ArgumentOffer::file_ending);
+  EXPECT_EQ(offered_file_ending(input), ".qrl");
+  EXPECT_EQ(argument_offer(both), ArgumentOffer::values);
+  // The next model's records know nothing of these hints.
+  load_model("option \"shell\" s \"d\" string optional\n");
+  EXPECT_EQ(argument_offer(*offered_options()[2]), ArgumentOffer::files);
+}
+
 TEST(CompletionFacts, GroupsAndModesExclude) {
   load_model(
       "defgroup \"g\"\n"
