@@ -37,6 +37,7 @@ set(QUORREL_CORE_SOURCES
   src/model/globals.cpp
   src/model/definitions.cpp
   src/model/option_checks.cpp
+  src/model/completion_hints.cpp
   src/model/numeric_text.cpp
   src/model/post_parse.cpp
   src/model/name_utils.cpp

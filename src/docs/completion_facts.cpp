@@ -2,9 +2,12 @@
 
 #include <algorithm>
 #include <cctype>
+#include <iterator>
+#include <unordered_set>
 
 #include "formatted_output.h"
 #include "gen/option_facts.h"
+#include "model/completion_hints.h"
 #include "model/globals.h"
 
 namespace {
@@ -21,9 +24,13 @@ bool holds_control(const std::string &text) {
 std::vector<const quorrel_option *> offered_options() {
   std::vector<const quorrel_option *> options;
   for (const auto &opt : quorrel_options)
-    if (!opt->hidden)
+    if (!opt->hidden && !holds_control(offered_long_name(*opt)))
       options.push_back(opt.get());
   return options;
+}
+
+std::string offered_long_name(const quorrel_option &opt) {
+  return opt.long_name ? printed_text(*opt.long_name) : std::string();
 }
 
 ArgumentUse argument_use(const quorrel_option &opt) {
@@ -33,7 +40,15 @@ ArgumentUse argument_use(const quorrel_option &opt) {
 }
 
 ArgumentOffer argument_offer(const quorrel_option &opt) {
-  if (!takes_argument(opt) || (is_numeric_type(opt.arg_type) && !opt.accepted_values))
+  if (!takes_argument(opt))
+    return ArgumentOffer::nothing;
+  if (const CompletionHint *hint = completion_hint_of(opt)) {
+    if (hint->values)
+      return ArgumentOffer::values;
+    if (hint->file_suffix)
+      return ArgumentOffer::file_ending;
+  }
+  if (is_numeric_type(opt.arg_type) && !opt.accepted_values)
     return ArgumentOffer::nothing;
   if (opt.accepted_values)
     return ArgumentOffer::values;
@@ -44,14 +59,23 @@ bool offered_again(const quorrel_option &opt) { return opt.multiple; }
 
 std::vector<std::string> offered_values(const quorrel_option &opt) {
   std::vector<std::string> values;
-  if (!opt.accepted_values)
+  const CompletionHint *hint = completion_hint_of(opt);
+  const std::vector<std::string> *listed =
+      hint && hint->values ? &*hint->values : opt.accepted_values.get();
+  if (!listed)
     return values;
-  for (const std::string &written : *opt.accepted_values) {
+  std::unordered_set<std::string> seen;
+  for (const std::string &written : *listed) {
     std::string value = printed_text(written);
-    if (!holds_control(value) && std::find(values.begin(), values.end(), value) == values.end())
-      values.push_back(value);
+    if (!holds_control(value) && seen.insert(value).second)
+      values.push_back(std::move(value));
   }
   return values;
+}
+
+std::string offered_file_ending(const quorrel_option &opt) {
+  const CompletionHint *hint = completion_hint_of(opt);
+  return hint && hint->file_suffix ? printed_text(*hint->file_suffix) : std::string();
 }
 
 namespace {
@@ -83,18 +107,47 @@ std::string offered_description(const quorrel_option &opt) {
 std::string argument_name(const quorrel_option &opt) { return one_line(help_type_text(opt)); }
 
 std::vector<const quorrel_option *> excluded_options(const quorrel_option &opt) {
-  std::vector<const quorrel_option *> excluded;
-  if (!opt.group_name && !opt.mode_name)
-    return excluded;
-  for (const auto &record : quorrel_options) {
-    const quorrel_option *other = record.get();
-    if (other == &opt || other->hidden)
-      continue;
-    const bool same_group = opt.group_name && other->group_name && *opt.group_name == *other->group_name;
-    const bool other_mode = opt.mode_name && other->mode_name && *opt.mode_name != *other->mode_name;
-    if (same_group || other_mode)
-      excluded.push_back(other);
+  return OptionExclusions().of(opt);
+}
+
+OptionExclusions::OptionExclusions() : options_(offered_options()) {
+  std::vector<std::string> modes;  // in order of first use
+  std::unordered_set<std::string> seen_modes;
+  for (std::size_t i = 0; i < options_.size(); ++i) {
+    const quorrel_option &opt = *options_[i];
+    position_.emplace(&opt, i);
+    if (opt.group_name)
+      group_members_[*opt.group_name].push_back(i);
+    if (opt.mode_name && seen_modes.insert(*opt.mode_name).second)
+      modes.push_back(*opt.mode_name);
   }
+  if (modes.size() < 2)
+    return;
+  for (const std::string &mode : modes) {
+    std::vector<std::size_t> &others = other_modes_[mode];
+    for (std::size_t i = 0; i < options_.size(); ++i)
+      if (options_[i]->mode_name && *options_[i]->mode_name != mode)
+        others.push_back(i);
+  }
+}
+
+std::vector<const quorrel_option *> OptionExclusions::of(const quorrel_option &opt) const {
+  std::vector<const quorrel_option *> excluded;
+  const auto self = position_.find(&opt);
+  static const std::vector<std::size_t> none;
+  auto listed = [](const auto &map, const auto &key) -> const std::vector<std::size_t> & {
+    if (!key)
+      return none;
+    const auto found = map.find(*key);
+    return found == map.end() ? none : found->second;
+  };
+  const std::vector<std::size_t> &group = listed(group_members_, opt.group_name);
+  const std::vector<std::size_t> &modes = listed(other_modes_, opt.mode_name);
+  std::vector<std::size_t> positions;
+  std::set_union(group.begin(), group.end(), modes.begin(), modes.end(), std::back_inserter(positions));
+  for (std::size_t i : positions)
+    if (self == position_.end() || i != self->second)
+      excluded.push_back(options_[i]);
   return excluded;
 }
 

@@ -5,6 +5,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "model/option.h"
@@ -21,11 +22,17 @@ enum class ArgumentOffer {
   nothing,      // a number: any text the user types
   files,
   directories,  // the type text names a directory
-  values,       // exactly the accepted values
+  values,       // exactly the accepted values (or the completevalues words)
+  file_ending,  // folders and the files whose names end in offered_file_ending
 };
 
-// The options a completion offers, in help order: the hidden ones are left out.
+// The options a completion offers, in help order: the hidden ones are left
+// out, and so is one whose long name holds a control character (it cannot be
+// typed as one word).
 std::vector<const quorrel_option *> offered_options();
+// The long name as the program compares it (escapes decoded, as the help
+// prints it), without the dashes.
+std::string offered_long_name(const quorrel_option &opt);
 ArgumentUse argument_use(const quorrel_option &opt);
 ArgumentOffer argument_offer(const quorrel_option &opt);
 // What the help calls the argument (the type text), on one line as for the
@@ -35,14 +42,35 @@ std::string argument_name(const quorrel_option &opt);
 bool offered_again(const quorrel_option &opt);
 // The accepted values as the program compares them (escapes decoded), in the
 // order written, duplicates dropped; a value holding a control character
-// (a line break, a tab) cannot be typed as one word and is left out.
+// (a line break, a tab) cannot be typed as one word and is left out. With
+// completevalues, its words instead (completevalues decides over
+// completefiles and values).
 std::vector<std::string> offered_values(const quorrel_option &opt);
+// The completefiles text, escapes decoded (for ArgumentOffer::file_ending).
+std::string offered_file_ending(const quorrel_option &opt);
 // The description as the help prints it, on one line: every run of blanks
 // and control characters becomes one blank.
 std::string offered_description(const quorrel_option &opt);
 // The options that cannot be given together with this one: the other
-// members of its group, and every option of another mode (offered ones only).
+// members of its group, and every option of another mode (offered ones only),
+// in help order.
 std::vector<const quorrel_option *> excluded_options(const quorrel_option &opt);
+
+// excluded_options for every offered option, from one pass over them: the
+// groups' members and the modes' options are listed once, so that a script
+// of many groups or modes is written in time linear in what it lists.
+class OptionExclusions {
+ public:
+  OptionExclusions();
+  std::vector<const quorrel_option *> of(const quorrel_option &opt) const;
+
+ private:
+  std::vector<const quorrel_option *> options_;  // offered, in help order
+  std::unordered_map<const quorrel_option *, std::size_t> position_;
+  std::unordered_map<std::string, std::vector<std::size_t>> group_members_;
+  // For each mode, the positions of the options of every other mode.
+  std::unordered_map<std::string, std::vector<std::size_t>> other_modes_;
+};
 
 // What is offered for the arguments without option names, when the program
 // accepts them (`unnamed` is their name in the usage line, e.g. "FILES").

@@ -1,6 +1,7 @@
 // The fish completion script: one `complete` line per option. Option
 // arguments fish expands again (the -a list, the -n condition) are quoted
 // twice: each word for the expansion, then the whole as one word.
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -12,13 +13,13 @@ namespace {
 std::string not_given_condition(const std::string &unused, const quorrel_option &opt) {
   return unused + (argument_use(opt) == ArgumentUse::required ? " r " : " - ") +
          fish_quoted(opt.short_name ? std::string(1, opt.short_name) : "") + " " +
-         fish_quoted(*opt.long_name);
+         fish_quoted(offered_long_name(opt));
 }
 
 // True while the word at the cursor is "--name=...": there the option's
 // argument is completed, and an optional one offers no files unless it names files.
 std::string attached_argument_condition(const quorrel_option &opt) {
-  const std::string name = fish_quoted("--" + *opt.long_name);
+  const std::string name = fish_quoted("--" + offered_long_name(opt));
   return "string match -q -- '*=*' (commandline -ct); and test (string split -m1 = -- (commandline -ct))[1] = " +
          name;
 }
@@ -52,6 +53,35 @@ function @FUNCTION@
 end
 )FISH";
 
+// Lists folders and the files whose names end in the first argument, for
+// the argument typed so far (after "--name=", or after the short letter
+// given as the second argument); written when an option offers such files.
+const char *const files_function = R"FISH(
+# Folders and the files whose names end in the first argument, for the
+# argument at the cursor; the second argument is the option's short letter
+# (or '').
+function @FUNCTION@
+    set -l token (commandline -ct | string unescape)
+    set -l typed $token
+    if string match -q -- '--*=*' $token
+        set typed (string split -m1 = -- $token)[2]
+    else if test -n "$argv[2]"; and string match -qr -- '^-[^-]' $token
+        set typed (string replace -r -- '^-[^-]*?'(string escape --style=regex -- $argv[2]) '' $token)
+    end
+    for f in $typed*
+        if test -d $f
+            echo $f/
+        else if string match -q -- "*$argv[1]" $f
+            echo $f
+        end
+    end
+end
+)FISH";
+
+std::string files_function_name(const std::string &command) {
+  return "__quorrel_complete_" + completion_function_stem(command) + "_files";
+}
+
 std::string value_list(const quorrel_option &opt) {
   std::string list;
   for (const std::string &value : offered_values(opt))
@@ -61,7 +91,7 @@ std::string value_list(const quorrel_option &opt) {
 
 // What follows the option's names: how it takes its argument and what the
 // argument completes to.
-std::string argument_flags(const quorrel_option &opt) {
+std::string argument_flags(const quorrel_option &opt, const std::string &files) {
   const ArgumentUse use = argument_use(opt);
   if (use == ArgumentUse::none)
     return "";
@@ -71,6 +101,10 @@ std::string argument_flags(const quorrel_option &opt) {
     case ArgumentOffer::directories:
       return std::string(takes) + " -f -a " + fish_quoted("(__fish_complete_directories)");
     case ArgumentOffer::values: return std::string(takes) + " -f -a " + fish_quoted(value_list(opt));
+    case ArgumentOffer::file_ending:
+      return std::string(takes) + " -f -a " +
+             fish_quoted("(" + files + " " + fish_quoted(offered_file_ending(opt)) + " " +
+                         fish_quoted(opt.short_name ? std::string(1, opt.short_name) : "") + ")");
     case ArgumentOffer::nothing: break;
   }
   return std::string(takes) + " -f";
@@ -100,6 +134,15 @@ void write_fish_completion(std::ostream &out, const CompletionTarget &target) {
   std::string function = unused_function;
   function.replace(function.find("@FUNCTION@"), 10, unused);
   out << function.substr(1) << "\n";
+  const std::string files = files_function_name(target.command);
+  const std::vector<const quorrel_option *> options = offered_options();
+  if (std::any_of(options.begin(), options.end(), [](const quorrel_option *opt) {
+        return argument_offer(*opt) == ArgumentOffer::file_ending;
+      })) {
+    std::string listing = files_function;
+    listing.replace(listing.find("@FUNCTION@"), 10, files);
+    out << listing.substr(1) << "\n";
+  }
   out << "complete -c " << command << " -e\n";
   if (!target.unnamed)
     out << "complete -c " << command << " -f\n";
@@ -107,16 +150,17 @@ void write_fish_completion(std::ostream &out, const CompletionTarget &target) {
     out << "complete -c " << command << " -f -a " << fish_quoted("(__fish_complete_directories)")
         << "\n";
 
-  for (const quorrel_option *opt : offered_options()) {
+  for (const quorrel_option *opt : options) {
     out << "complete -c " << command;
     if (opt->short_name)
       out << " -s " << fish_quoted(std::string(1, opt->short_name));
-    out << " -l " << fish_quoted(*opt->long_name);
+    out << " -l " << fish_quoted(offered_long_name(*opt));
     out << " -d " << fish_quoted(offered_description(*opt));
     if (!offered_again(*opt))
       out << " -n " << fish_quoted(not_given_condition(unused, *opt));
-    out << argument_flags(*opt) << "\n";
-    if (argument_use(*opt) == ArgumentUse::optional && argument_offer(*opt) != ArgumentOffer::files)
+    out << argument_flags(*opt, files) << "\n";
+    if (argument_use(*opt) == ArgumentUse::optional && argument_offer(*opt) != ArgumentOffer::files &&
+        argument_offer(*opt) != ArgumentOffer::file_ending)
       out << "complete -c " << command << " -n " << fish_quoted(attached_argument_condition(*opt))
           << " -f\n";
   }

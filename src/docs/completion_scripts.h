@@ -38,7 +38,8 @@ std::string zsh_quoted(const std::string &text);
 std::string zsh_spec_escaped(const std::string &text);
 // An option name in an _arguments spec: a backslash only before the
 // characters that would end the name (':', '[', ']', '(', ')', '\',
-// blanks); _arguments matches the rest as written.
+// blanks) and before a last '-', '+' or '=' (read as the argument's form
+// otherwise); _arguments matches the rest as written.
 std::string zsh_option_name(const std::string &name);
 // One word for fish: the text between single quotes, with '\' and '''
 // preceded by a backslash.

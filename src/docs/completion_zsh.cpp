@@ -4,6 +4,7 @@
 // completes to. Specs are single-quoted words, their markup characters
 // escaped; accepted values sit in arrays that compadd reads by name, so no
 // value is ever parsed as shell code.
+#include <algorithm>
 #include <ostream>
 #include <vector>
 
@@ -16,17 +17,18 @@ std::vector<std::string> names_of(const quorrel_option &opt) {
   std::vector<std::string> names;
   if (opt.short_name)
     names.push_back(std::string("-") + opt.short_name);
-  names.push_back("--" + *opt.long_name);
+  names.push_back("--" + offered_long_name(opt));
   return names;
 }
 
-// _arguments compares the names of an exclusion list as written: a name
-// holding a character that would end the list or the name cannot be listed.
-std::string exclusion_list(const quorrel_option &opt) {
+// _arguments compares the names of an exclusion list, and the words given,
+// with the names as written in the specs: a name written with a backslash
+// is not found there, and is not listed.
+std::string exclusion_list(const quorrel_option &opt, const OptionExclusions &exclusions) {
   std::vector<std::string> names;
   if (!offered_again(opt))
     names = names_of(opt);
-  for (const quorrel_option *other : excluded_options(opt))
+  for (const quorrel_option *other : exclusions.of(opt))
     for (const std::string &name : names_of(*other))
       names.push_back(name);
   std::string list;
@@ -37,13 +39,17 @@ std::string exclusion_list(const quorrel_option &opt) {
 }
 
 // ":message:action" for the argument; "::" when it may be left out.
-std::string argument_spec(const quorrel_option &opt, const std::string &values_array) {
+std::string argument_spec(const quorrel_option &opt, const std::string &values_array,
+                          const std::string &ending_variable) {
   const std::string message = zsh_spec_escaped(argument_name(opt));
   std::string action;
   switch (argument_offer(opt)) {
     case ArgumentOffer::files: action = "_files"; break;
     case ArgumentOffer::directories: action = "_files -/"; break;
     case ArgumentOffer::values: action = "{compadd -a " + values_array + "}"; break;
+    case ArgumentOffer::file_ending:
+      action = "{_files -g \"*${(b)" + ending_variable + "}\"}";
+      break;
     case ArgumentOffer::nothing: action = " "; break;
   }
   return (argument_use(opt) == ArgumentUse::optional ? "::" : ":") + message + ":" + action;
@@ -56,10 +62,12 @@ std::string zsh_quoted(const std::string &text) { return bash_quoted(text); }
 std::string zsh_option_name(const std::string &name) {
   static const std::string special = "\\:[]() \t";
   std::string out;
-  for (char c : name) {
-    if (c == '\0')
-      break;
-    if (special.find(c) != std::string::npos)
+  const std::string::size_type end = std::min(name.find('\0'), name.size());
+  for (std::string::size_type i = 0; i < end; ++i) {
+    const char c = name[i];
+    // A last '-', '+' or '=' would be read as the form of the argument.
+    const bool form = i + 1 == end && (c == '-' || c == '+' || c == '=');
+    if (form || special.find(c) != std::string::npos)
       out += '\\';
     out += c;
   }
@@ -89,10 +97,14 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
   out << function << "() {\n";
 
   std::vector<std::string> specs;
+  const OptionExclusions exclusions;
   int index = 0;
   for (const quorrel_option *opt : offered_options()) {
     ++index;
     const std::string values_array = "quorrel_values_" + std::to_string(index);
+    const std::string ending_variable = "quorrel_ending_" + std::to_string(index);
+    if (argument_offer(*opt) == ArgumentOffer::file_ending)
+      out << "  local " << ending_variable << "=" << zsh_quoted(offered_file_ending(*opt)) << "\n";
     if (argument_offer(*opt) == ArgumentOffer::values) {
       out << "  local -a " << values_array << "=(";
       const std::vector<std::string> values = offered_values(*opt);
@@ -100,17 +112,17 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
         out << (i ? " " : "") << zsh_quoted(values[i]);
       out << ")\n";
     }
-    const std::string head = exclusion_list(*opt) + (offered_again(*opt) ? "*" : "");
+    const std::string head = exclusion_list(*opt, exclusions) + (offered_again(*opt) ? "*" : "");
     const std::string description = "[" + zsh_spec_escaped(offered_description(*opt)) + "]";
     const ArgumentUse use = argument_use(*opt);
-    const std::string argument = use == ArgumentUse::none ? "" : argument_spec(*opt, values_array);
+    const std::string argument = use == ArgumentUse::none ? "" : argument_spec(*opt, values_array, ending_variable);
     if (opt->short_name) {
       const char *form = use == ArgumentUse::required ? "+" : use == ArgumentUse::optional ? "-" : "";
       specs.push_back(head + zsh_option_name(std::string("-") + opt->short_name) + form +
                       description + argument);
     }
     const char *form = use == ArgumentUse::required ? "=" : use == ArgumentUse::optional ? "=-" : "";
-    specs.push_back(head + zsh_option_name("--" + *opt->long_name) + form + description + argument);
+    specs.push_back(head + zsh_option_name("--" + offered_long_name(*opt)) + form + description + argument);
   }
   if (target.unnamed)
     specs.push_back("*:" + zsh_spec_escaped(*target.unnamed) + ":" +

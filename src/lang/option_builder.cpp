@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "lang/yyerror.h"
+#include "model/completion_hints.h"
 #include "model/definitions.h"
 #include "model/globals.h"
 #include "model/option_checks.h"
@@ -19,6 +20,7 @@ bool building_long_hashed = false;
 
 void begin_option() {
   building = std::make_unique<quorrel_option>();
+  forget_completion_hint(*building);
   building_long_hashed = false;
 }
 

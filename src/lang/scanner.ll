@@ -66,7 +66,7 @@ std::string *flush_buffer();
 // a keyword: kept the same as the rules.
 struct Keyword {
   enum Value { NONE, LINE, ARGUMENT_TYPE };
-  char text[12];  // in place: the table needs no relocation at start-up
+  char text[16];  // in place: the table needs no relocation at start-up
   int length;
   int token;
   Value value;
@@ -146,6 +146,10 @@ B               " "?
 "argoptional"{B} KEYWORD(TOK_ARGOPTIONAL);
 "multiple"{B}   KEYWORD(TOK_MULTIPLE);
 "hidden"{B}     KEYWORD(TOK_HIDDEN);
+"completevalues"{B} KEYWORD(TOK_COMPLETEVALUES);
+"completevalues="{B} KEYWORD_WITH_EQUALS(TOK_COMPLETEVALUES_EQ);
+"completefiles"{B} KEYWORD(TOK_COMPLETEFILES);
+"completefiles="{B} KEYWORD_WITH_EQUALS(TOK_COMPLETEFILES_EQ);
 
 "string"{B}     TYPE_KEYWORD(ARG_STRING);
 "int"{B}        TYPE_KEYWORD(ARG_INT);
@@ -273,6 +277,7 @@ const Keyword keywords[] = {
     KW("details", TOK_DETAILS),         KW("values", TOK_VALUES),
     KW("dependon", TOK_DEPENDON),       KW("argoptional", TOK_ARGOPTIONAL),
     KW("multiple", TOK_MULTIPLE),       KW("hidden", TOK_HIDDEN),
+    KW("completevalues", TOK_COMPLETEVALUES), KW("completefiles", TOK_COMPLETEFILES),
     KW_TYPE("string", ARG_STRING),      KW_TYPE("int", ARG_INT),
     KW_TYPE("short", ARG_SHORT),        KW_TYPE("long", ARG_LONG),
     KW_TYPE("float", ARG_FLOAT),        KW_TYPE("double", ARG_DOUBLE),

@@ -1,5 +1,7 @@
 #include "model/globals.h"
 
+#include "model/completion_hints.h"
+
 OptionList &quorrel_options = *new OptionList;
 std::map<std::string, Group> quorrel_groups;
 std::map<std::string, Mode> quorrel_modes;
@@ -38,6 +40,7 @@ const char *quorrel_input_filename_ptr() {
 
 void quorrel_free() {
   quorrel_options.clear();
+  clear_completion_hints();
   quorrel_groups.clear();
   quorrel_modes.clear();
   current_section.reset();

@@ -88,6 +88,11 @@ TEST(CompletionText, ZshSpecMarkup) {
       {"--x:y", "--x\\:y"},
       {"--a[b] (c)", "--a\\[b\\]\\ \\(c\\)"},
       {"--back\\slash", "--back\\\\slash"},
+      // A last '+', '-' or '=' would be read as the argument's form.
+      {"--c++", "--c+\\+"},
+      {"--ab-", "--ab\\-"},
+      {"--cd=", "--cd\\="},
+      {"--a-b+c=d", "--a-b+c=d"},
   };
   for (const Case &c : names)
     EXPECT_EQ(zsh_option_name(c.text), c.expected) << c.text;
@@ -143,6 +148,42 @@ TEST(CompletionFacts, WhatEachOptionOffers) {
   EXPECT_EQ(offered_values(mode), (std::vector<std::string>{"say \"x\"", "b"}));
   EXPECT_EQ(argument_use(flag), ArgumentUse::none);
   EXPECT_EQ(argument_offer(flag), ArgumentOffer::nothing);
+}
+
+TEST(CompletionFacts, LongNamesAsTheProgramSpellsThem) {
+  load_model(
+      "option \"b\\\\s\" - \"d\" flag off\n"
+      "option \"yc\\x41d\" - \"d\" flag off\n"
+      "option \"t\\tab\" - \"d\" flag off\n"
+      "option \"c++\" - \"d\" flag off\n");
+  std::vector<std::string> names;
+  for (const quorrel_option *opt : offered_options())
+    names.push_back(offered_long_name(*opt));
+  // The one with a tab cannot be typed as one word.
+  EXPECT_EQ(names, (std::vector<std::string>{"help", "version", "b\\s", "yc\\x41d", "c++"}));
+}
+
+TEST(CompletionFacts, HintsChooseWhatIsOffered) {
+  load_model(
+      "option \"shell\" s \"d\" string completevalues=\"bash\",\"zsh\" optional\n"
+      "option \"mode\" m \"d\" values=\"a\",\"b\" completevalues=\"a\" optional\n"
+      "option \"count\" c \"d\" int completevalues=\"1\",\"2\" optional\n"
+      "option \"input\" i \"d\" string completefiles=\".q\\x72l\" optional\n"
+      "option \"both\" b \"d\" string completefiles=\".c\" completevalues=\"x\" optional\n",
+      GeneratorSettings{});
+  const auto opts = offered_options();
+  const quorrel_option &shell = *opts[2], &mode = *opts[3], &count = *opts[4], &input = *opts[5],
+                       &both = *opts[6];
+  EXPECT_EQ(argument_offer(shell), ArgumentOffer::values);
+  EXPECT_EQ(offered_values(shell), (std::vector<std::string>{"bash", "zsh"}));
+  EXPECT_EQ(offered_values(mode), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(argument_offer(count), ArgumentOffer::values);
+  EXPECT_EQ(argument_offer(input), ArgumentOffer::file_ending);
+  EXPECT_EQ(offered_file_ending(input), ".qrl");
+  EXPECT_EQ(argument_offer(both), ArgumentOffer::values);
+  // The next model's records know nothing of these hints.
+  load_model("option \"shell\" s \"d\" string optional\n");
+  EXPECT_EQ(argument_offer(*offered_options()[2]), ArgumentOffer::files);
 }
 
 TEST(CompletionFacts, GroupsAndModesExclude) {
