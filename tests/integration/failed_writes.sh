@@ -63,7 +63,10 @@ expect_failed_build() {
   done
   [ "$(ls -A "$dir")" = "$(printf '%s\n' "${names[@]}" | LC_ALL=C sort)" ] \
     || fail "with $word failing, $dir holds: $(ls -A "$dir")"
-  ninja -C "$build" -n | grep -q 'Generating' || fail "with $word failed, the step is no longer due"
+  # The plan goes to a file: grep -q would stop reading early, and under
+  # pipefail ninja's broken pipe would fail the check.
+  ninja -C "$build" -n >"$work/plan.log"
+  grep -q 'Generating' "$work/plan.log" || fail "with $word failed, the step is no longer due"
 }
 
 # quorrel_generate(): the manual page and the three scripts, then the source
@@ -84,6 +87,9 @@ cmake -S "$work/src" -B "$build" -G Ninja -DCMAKE_PREFIX_PATH="$prefix" >"$work/
 cmake --build "$build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build"; }
 files=(app.c app.h app.1 app.bash _app app.fish)
 save "$gen" "${files[@]}"
+# File times have the clock's coarse resolution: a change made in the same
+# tick as the outputs would not make them older than the description.
+sleep 1
 printf 'option "added" - "changes every file" flag off\n' >>"$work/src/app.qrl"
 
 # A script fails: the page and the scripts before it are new.
@@ -97,7 +103,8 @@ cmake --build "$build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail 
 for f in "${files[@]}"; do
   if cmp -s "$gen/$f" "$gen/earlier/$f"; then fail "$f was not written anew"; fi
 done
-ninja -C "$build" -n | grep -q 'no work to do' || fail "the build after the failed ones still has work"
+ninja -C "$build" -n >"$work/plan.log"
+grep -q 'no work to do' "$work/plan.log" || fail "the build after the failed ones still has work"
 
 # quorrel's own manual page and completions, made by its build's own rules
 # (cmake/QuorrelOwnDocs.cmake) with the wrapped tool: the scripts for fish,
@@ -122,6 +129,7 @@ cmake -S "$own/src" -B "$own/build" -G Ninja >"$work/configure.log" 2>&1 \
 cmake --build "$own/build" >"$work/build.log" 2>&1 || { cat "$work/build.log"; fail "build the own docs"; }
 docs=$own/build/man_and_completions
 save "$docs" quorrel.1 quorrel.bash _quorrel quorrel.fish
+sleep 1
 printf 'option "added" - "changes every file" flag off\n' >>"$own/src/src/cmdline.qrl"
 expect_failed_build "$own/build" "$docs" --show-completion=bash 'Error writing standard output: File too large' \
   quorrel.bash quorrel.1 -- quorrel.fish _quorrel
