@@ -11,7 +11,8 @@
 # HAVE_LONG_LONG), as C++ and as C99 at -O2 with long long types, and the
 # C99 program's --help, and --full-help and --detailed-help where it has
 # them, must equal the tool's --show-help etc. byte for byte, as must the
-# --help of the C89 and C++ builds. C89 has no universal character names:
+# --help of the C89 and C++ builds; the manual page must lint clean with
+# mandoc (where it is installed; MAN_LINT=0 skips it). C89 has no universal character names:
 # a description whose parser holds one (an escape \u or \U, kept as
 # written) is built as C89 with those escapes' backslashes doubled, in
 # c89/, and its --help compared with that description's. Each fault is kept in
@@ -98,6 +99,12 @@ check_one() {
           fault "--$mode differs from --show-$mode (or between gcc and clang)"
         fi
       done
+      # The manual page lints clean, where mandoc is installed.
+      if [ "${MAN_LINT:-1}" = 1 ] && command -v mandoc > /dev/null; then
+        "$quorrel" -i d.qrl --show-man > page.1 2>> log.txt
+        mandoc -Tlint -W warning page.1 > log.txt 2>&1
+        [ -s log.txt ] && fault "the manual page does not lint clean"
+      fi
       ./prog --version > version.txt 2>/dev/null
       "$quorrel" -i d.qrl --show-version > show.txt
       # --version goes on with the version text.

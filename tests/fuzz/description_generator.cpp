@@ -6,7 +6,10 @@
 // an args statement with a choice of the tool's options.
 // "--without multiple-no-arg" leaves out `multiple' on options without an
 // argument, "--without multiple-zero-default" the default 0 of a multiple
-// option: their parsers do not compile warning-free yet.
+// option: their parsers do not compile warning-free yet. "--without
+// nul-names" leaves out NUL escapes in names, "--without blank-headings"
+// group and mode descriptions that start with a blank (their parsers do
+// not compile, their pages do not lint clean yet).
 //
 // Names are made unique as C identifiers too (a distinct number in each),
 // so that only the texts vary; defaults are well inside their type's range.
@@ -115,7 +118,7 @@ std::string odd_name(unsigned n, const char *kind) {
     return spelled[later_pick(6)];
   }
   // A NUL escape, which ends the name where C reads it.
-  if (later_chance(1)) {
+  if (later_chance(1) && !without("nul-names")) {
     static const char *const nuls[] = {"\\0", "\\x00", "\\000"};
     return name + "-n" + number + nuls[later_pick(3)] + "z";
   }
@@ -124,7 +127,7 @@ std::string odd_name(unsigned n, const char *kind) {
 
 // A group or mode description, at times starting with a blank.
 std::string heading_text(std::string text) {
-  if (later_chance(25))
+  if (later_chance(25) && !without("blank-headings"))
     text.insert(0, later_chance(50) ? " " : "  ");
   return text;
 }
