@@ -74,6 +74,7 @@ class c_source_gen_class {
   virtual void generate_handle_option(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_handle_required(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_help_option_print(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_help_row_arrays(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_init_args_info(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_list_def(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_list_free(std::ostream &stream, unsigned indent) = 0;

@@ -21,10 +21,12 @@ void reset_group_gen_class::generate_reset_group(std::ostream &stream, unsigned 
 
 void check_modes_gen_class::generate_check_modes(std::ostream &stream, unsigned indent) const {
   static FragmentCache tpl("check_modes", skel_check_modes);
-  tpl.render({{"given_list_1", &given_list_1},
+  tpl.render({{"given_size_1", &given_size_1},
+              {"given_fill_1", &given_fill_1},
               {"mode_1", &mode_1},
               {"desc_list_1", &desc_list_1},
-              {"given_list_2", &given_list_2},
+              {"given_size_2", &given_size_2},
+              {"given_fill_2", &given_fill_2},
               {"mode_2", &mode_2},
               {"desc_list_2", &desc_list_2}},
              {}, stream, indent);

@@ -32,13 +32,17 @@ class reset_group_gen_class {
   void generate_reset_group(std::ostream &stream, unsigned indent) const;
 };
 
-// The conflict check of one pair of modes.
+// The conflict check of one pair of modes. The given arrays are filled by
+// assignments, not initialised: their values are known only at run time,
+// which an initialiser list may not hold in C89.
 class check_modes_gen_class {
  public:
-  std::string given_list_1;  // "args_info->a_given, ..." each item followed by ", "
+  std::string given_size_1;  // the number of the mode's options, plus one
+  std::string given_fill_1;  // "m_given[0] = args_info->a_given != 0;" ... "m_given[N] = -1;"
   std::string mode_1;
-  std::string desc_list_1;   // "\"--a\", ..." likewise
-  std::string given_list_2;
+  std::string desc_list_1;   // "\"--a\", ..." each item followed by ", "
+  std::string given_size_2;
+  std::string given_fill_2;
   std::string mode_2;
   std::string desc_list_2;
 

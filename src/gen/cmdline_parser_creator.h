@@ -161,9 +161,13 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // `rows_out` when one is given; its index in the lists.
   int computed_help_list(bool include_hidden, bool include_details,
                          HelpRowWriter *rows_out = nullptr);
-  // The rows of a help array initialiser.
+  // The rows of the initialiser of the help array `array`.
   void write_help_rows(std::ostream &stream, unsigned indent, bool include_hidden,
-                       bool include_details);
+                       bool include_details, const std::string &array);
+  // The char arrays of the rows of the help array with an initialiser that
+  // are too long for a literal, written before it; the rows, by number.
+  void generate_help_row_arrays(std::ostream &stream, unsigned indent) override;
+  std::vector<std::size_t> help_row_arrays;
   // The assignments that make a shorter help array point at the rows of the
   // one with hidden options and details.
   void write_help_assignments(std::ostream &stream, unsigned indent, bool short_hidden,

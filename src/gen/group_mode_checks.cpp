@@ -123,22 +123,27 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
   const std::string blanks(indent, ' ');
   check_modes_gen_class check;
   bool written = false;
+  // The mode's given array filled one option at a time, ended by -1.
+  auto fill = [](const std::string &mode,
+                 const std::vector<std::pair<std::string, std::string>> &options,
+                 std::string &size, std::string &given, std::string &desc) {
+    given.clear();
+    desc.clear();
+    std::size_t at = 0;
+    for (const auto &option : options) {
+      given += mode + "_given[" + std::to_string(at++) + "] = " + option.first + " != 0;\n";
+      desc += option.second + ", ";
+    }
+    given += mode + "_given[" + std::to_string(at) + "] = -1;";
+    size = std::to_string(at + 1);
+  };
   for (auto first = modes.begin(); first != modes.end(); ++first) {
     check.mode_1 = canonize_name(first->first);
-    check.given_list_1.clear();
-    check.desc_list_1.clear();
-    for (const auto &option : first->second) {
-      check.given_list_1 += option.first + ", ";
-      check.desc_list_1 += option.second + ", ";
-    }
+    fill(check.mode_1, first->second, check.given_size_1, check.given_fill_1, check.desc_list_1);
     for (auto second = std::next(first); second != modes.end(); ++second) {
       check.mode_2 = canonize_name(second->first);
-      check.given_list_2.clear();
-      check.desc_list_2.clear();
-      for (const auto &option : second->second) {
-        check.given_list_2 += option.first + ", ";
-        check.desc_list_2 += option.second + ", ";
-      }
+      fill(check.mode_2, second->second, check.given_size_2, check.given_fill_2,
+           check.desc_list_2);
       // One empty line sets the mode checks apart from the code before them.
       if (!written)
         put_text(stream, "\n", 1);

@@ -158,23 +158,40 @@ int help_variant(bool include_hidden, bool include_details) {
   return (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
 }
 
+// The name of the char array that holds row `row` of the help array
+// `array`, for a row too long for a literal.
+std::string help_row_array_name(const std::string &array, std::size_t row) {
+  return array + "_text_" + std::to_string(row);
+}
+
 }  // namespace
 
 // The rows of a help array initialiser, written one by one as they come:
 // each row's text as a C string expression, followed by a comma.
 class HelpRowWriter {
  public:
-  HelpRowWriter(std::ostream &stream, unsigned indent) : text(stream, indent) {}
+  // `own_arrays`: the rows, by number, that have a char array of their own
+  // (help_row_array_name), in increasing order.
+  HelpRowWriter(std::ostream &stream, unsigned indent, const std::vector<std::size_t> &own_arrays,
+                const std::string &array)
+      : text(stream, indent), own_arrays(own_arrays), array(array) {}
   void add(std::string_view line) {
     expression.assign(1, '"');
     append_c_string_safe(expression, line);
     // Escaped, the text holds no line feed; one too long for a literal is
-    // split over several lines.
+    // the array written for it before, or else a compound literal split
+    // over several lines.
     out.plain = fits_in_literal(std::string_view(expression).substr(1));
-    if (out.plain)
+    if (out.plain) {
       expression += '"';
-    else
+    } else if (next_own < own_arrays.size() && own_arrays[next_own] == count) {
+      ++next_own;
+      out.plain = true;
+      expression = help_row_array_name(array, count);
+    } else {
       expression = c_string_expression(expression.substr(1));
+    }
+    ++count;
     row.helpstring = expression;
     row.write(out);
   }
@@ -185,6 +202,10 @@ class HelpRowWriter {
   RowsOut out{text, false};
   print_help_string_fragment row;
   std::string expression;  // the row's text as C, reused
+  const std::vector<std::size_t> &own_arrays;
+  const std::string &array;
+  std::size_t next_own = 0;  // the next entry of own_arrays
+  std::size_t count = 0;     // rows written
 };
 
 // The help lists of one run. An option's line does not depend on the list
@@ -546,15 +567,78 @@ void CmdlineParserCreator::write_help_assignments(std::ostream &stream, unsigned
 }
 
 void CmdlineParserCreator::write_help_rows(std::ostream &stream, unsigned indent,
-                                           bool include_hidden, bool include_details) {
-  HelpRowWriter rows(stream, indent);
+                                           bool include_hidden, bool include_details,
+                                           const std::string &array) {
+  HelpRowWriter rows(stream, indent, help_row_arrays, array);
   computed_help_list(include_hidden, include_details, &rows);
   rows.finish();
 }
 
+namespace {
+
+// A bound on the bytes of each help row made from one option's record (its
+// line, its details, the headings and free texts before and after it): a
+// wrapped text of n bytes takes at most 20 n + 70 once wrapped, as each run
+// of line ends (one in two bytes at most) gains a line break and at most 34
+// blanks, and so does each wrap (one in 22 bytes at most).
+std::size_t help_rows_bound(const quorrel_option &opt, const std::string &show_required) {
+  auto size = [](const opt_text &text) -> std::size_t { return text ? text->size() : 0; };
+  auto shared_size = [](const shared_text &text) -> std::size_t { return text ? text->size() : 0; };
+  auto wrapped = [](std::size_t n) { return 20 * n + 200; };
+  // The option line: its names unwrapped, then the description with its
+  // default, values and required marker.
+  std::size_t annotated = 64 + size(opt.description) + size(opt.default_value) + show_required.size();
+  if (opt.accepted_values)
+    for (const std::string &value : *opt.accepted_values)
+      annotated += value.size() + 8;
+  std::size_t bound = size(opt.long_name) + size(opt.typestr()) + wrapped(annotated);
+  const std::size_t others[] = {
+      size(opt.details()),       size(opt.text_before()),
+      size(opt.text_after()),    shared_size(opt.section),
+      shared_size(opt.section_desc), size(opt.group_name) + shared_size(opt.group_desc),
+      size(opt.mode_name) + shared_size(opt.mode_desc)};
+  for (const std::size_t other : others)
+    bound = std::max(bound, wrapped(other));
+  return bound;
+}
+
+}  // namespace
+
+// The help array with an initialiser is the one written first: with
+// details, the detailed help; else with hidden options, the full help.
+void CmdlineParserCreator::generate_help_row_arrays(std::ostream &stream, unsigned) {
+  help_row_arrays.clear();
+  bool may_be_long = false;
+  for (const auto &opt : quorrel_options)
+    if (help_rows_bound(*opt, show_required_string) > C_LITERAL_LIMIT) {
+      may_be_long = true;
+      break;
+    }
+  if (!may_be_long)
+    return;
+  const std::string array = c_source_gen_class::args_info +
+                            (has_details ? "_detailed_help" : has_hidden ? "_full_help" : "_help");
+  const int variant = computed_help_list(has_details || has_hidden, has_details);
+  HelpLists &store = *help_lists;
+  std::string contents;
+  const HelpLists::List &rows = *store.lists[variant];
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    // No escape stands for more bytes than it is written with.
+    if (rows[i].size <= C_LITERAL_LIMIT)
+      continue;
+    contents.clear();
+    append_c_string_safe(contents, store.text(rows[i], nullptr, 0));
+    if (fits_in_literal(contents))
+      continue;
+    help_row_arrays.push_back(i);
+    stream << "static const char " << help_row_array_name(array, i)
+           << "[] = " << c_char_array_initializer(contents) << ";\n\n";
+  }
+}
+
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,
                                                                unsigned indent) {
-  write_help_rows(stream, indent, true, true);
+  write_help_rows(stream, indent, true, true, c_source_gen_class::args_info + "_detailed_help");
 }
 
 void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream, unsigned indent) {
@@ -562,7 +646,7 @@ void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream,
   if (has_details)
     write_help_assignments(stream, indent, true, false, name + "_full_help", name + "_detailed_help");
   else
-    write_help_rows(stream, indent, true, false);
+    write_help_rows(stream, indent, true, false, name + "_full_help");
 }
 
 void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsigned indent) {
@@ -571,7 +655,7 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsi
     write_help_assignments(stream, indent, false, false, name + "_help",
                            name + (has_details ? "_detailed_help" : "_full_help"));
   else
-    write_help_rows(stream, indent, false, false);
+    write_help_rows(stream, indent, false, false, name + "_help");
   // The help array comes last: no later section reads the lists.
   help_lists.reset();
 }

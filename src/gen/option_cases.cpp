@@ -58,6 +58,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
   handle_question_mark = true;
   bool first = true;          // no ordinary long-only option written yet
   bool at_line_start = true;  // the next fragment needs its indentation
+  bool ends_program = false;  // a help or version fragment written
   generic_option_gen_class option;
   option.has_short_option = has_short_option;
   option.else_prefix = &empty;
@@ -100,6 +101,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         help.generate_handle_help(stream, indent);
         put_text(stream, "\n\n", 2);
         at_line_start = true;
+        ends_program = true;
         continue;
       }
       option.final_instructions = &recorded_return();
@@ -117,6 +119,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         version.generate_handle_version(stream, indent);
         put_text(stream, "\n\n", 2);
         at_line_start = true;
+        ends_program = true;
         continue;
       }
       option.final_instructions = &recorded_return();
@@ -164,10 +167,15 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
   }
 
   // case 0 ends with a break when some ordinary long-only option has code
-  // there; help and version end the program and need none.
+  // there; help and version end the program and need none, as the fixed
+  // case '?' follows them. Without that case (an option has the letter '?')
+  // they would fall through into default: they end with a break too.
   if (!has_short_option && !first) {
     generateBreak(stream, indent);
     put_text(stream, "\n", 1);
+  } else if (!has_short_option && ends_program && !handle_question_mark) {
+    put_text(stream, blanks);
+    put_text(stream, "break;\n", 7);
   }
 }
 

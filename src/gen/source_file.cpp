@@ -72,6 +72,19 @@ TemplateBindings::Section text_at(const std::string &text) {
   };
 }
 
+// A package text's pointer initialiser: the quoted literal, or for a text
+// longer than a literal may be, a char array defined just before the
+// pointer (its definition goes to `array`), which C89 and C++ accept where
+// a compound literal is C99 only.
+std::string package_text(const std::string &pointer, const std::string &contents,
+                         std::string &array) {
+  if (fits_in_literal(contents))
+    return "\"" + contents + "\"";
+  const std::string name = pointer + "_text";
+  array = "static const char " + name + "[] = " + c_char_array_initializer(contents) + ";\n";
+  return name;
+}
+
 }  // namespace
 
 void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent) {
@@ -86,11 +99,17 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
   // The package texts as expressions: a literal, or a char array when the
   // text is longer than a literal may be. Without a package name the usage
   // is spliced around the package macro (its length is checked beforehand).
-  const std::string safe_purpose = c_string_expression(c_string_safe(purpose));
-  const std::string safe_usage = no_package ? c_string_safe(usage_string)
-                                            : c_string_expression(c_string_safe("Usage: " + usage_string));
-  const std::string safe_versiontext = c_string_expression(c_string_safe(versiontext));
-  const std::string safe_description = c_string_expression(c_string_safe(description));
+  std::string purpose_array, usage_array, versiontext_array, description_array;
+  const std::string safe_purpose =
+      package_text(args_info + "_purpose", c_string_safe(purpose), purpose_array);
+  const std::string safe_usage =
+      no_package ? c_string_safe(usage_string)
+                 : package_text(args_info + "_usage", c_string_safe("Usage: " + usage_string),
+                                usage_array);
+  const std::string safe_versiontext =
+      package_text(args_info + "_versiontext", c_string_safe(versiontext), versiontext_array);
+  const std::string safe_description =
+      package_text(args_info + "_description", c_string_safe(description), description_array);
   // Continuation lines of parameter lists line up under the first parameter,
   // after the parser name.
   const std::string parser_name_blanks(parser_name.size(), ' ');
@@ -120,6 +139,10 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
       .var("description", safe_description)
       .var("versiontext", safe_versiontext)
       .var("usage_string", safe_usage)
+      .var("purpose_array", purpose_array)
+      .var("description_array", description_array)
+      .var("versiontext_array", versiontext_array)
+      .var("usage_array", usage_array)
       .var("getopt_string", getopt_string)
       // Read when the declarations are written, after the help section
       // above each of them has stored the size.
@@ -184,6 +207,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
       .section("handle_option", placer.at(&C::generate_handle_option, 8))
       .section("handle_required", placer.at(&C::generate_handle_required, 2))
       .section("help_option_print", placer.at(&C::generate_help_option_print, 2))
+      .section("help_row_arrays", placer.at(&C::generate_help_row_arrays, 0))
       .section("init_args_info", placer.at(&C::generate_init_args_info, 2))
       .section("list_def", placer.at(&C::generate_list_def, 2))
       .section("list_free", placer.at(&C::generate_list_free, 2))

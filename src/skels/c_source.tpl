@@ -38,14 +38,15 @@ $if(!include_getopt)
 $endif
 #include "$(header_include_name)"
 
-const char *$(args_info)_purpose = $(purpose);
+$(purpose_array)const char *$(args_info)_purpose = $(purpose);
 
-const char *$(args_info)_usage = $if(no_package)"Usage: " $(package_var_name) "$(usage_string)"$else$(usage_string)$endif;
+$(usage_array)const char *$(args_info)_usage = $if(no_package)"Usage: " $(package_var_name) "$(usage_string)"$else$(usage_string)$endif;
 
-const char *$(args_info)_versiontext = $(versiontext);
+$(versiontext_array)const char *$(args_info)_versiontext = $(versiontext);
 
-const char *$(args_info)_description = $(description);
+$(description_array)const char *$(args_info)_description = $(description);
 
+$(help_row_arrays)$\
 $if(has_details)
 const char *$(args_info)_detailed_help[] = {
 $(detailed_help_option_print)$\

@@ -5,10 +5,16 @@
 # Both compilers must accept the code; ./prog is gcc's build, ./prog-clang
 # clang's.
 #
-#   build-program.sh [--source FILE] [--header FILE] [--parser NAME]
+#   build-program.sh [--std STD] [--source FILE] [--header FILE] [--parser NAME]
 #                    [--struct NAME] [--inputs] [--driver FILE] [-- CFLAGS...]
 #
-# --source   the generated source (default cmdline.c), compiled as C whatever
+# --std      the language both files are compiled as: c89, c99 (the
+#            default), c11 or c17 with gcc and clang, or c++ with g++ and
+#            clang++ (at their default standard, also -pedantic). As C89,
+#            literals may be longer than the 509 characters that C89
+#            compilers need accept (-Wno-overlength-strings): the parser
+#            holds texts up to the C99 limit in one literal.
+# --source   the generated source (default cmdline.c), compiled as the language
 #            its extension
 # --header   the generated header (default: the source with .h)
 # --parser   the parser's function name (default cmdline_parser)
@@ -25,9 +31,11 @@ parser=cmdline_parser
 struct=quorrel_args_info
 driver=$here/driver/main.c
 inputs=
+std=c99
 
 while [ $# -gt 0 ]; do
   case $1 in
+    --std) std=$2; shift 2 ;;
     --source) source=$2; shift 2 ;;
     --header) header=$2; shift 2 ;;
     --parser) parser=$2; shift 2 ;;
@@ -40,6 +48,14 @@ while [ $# -gt 0 ]; do
 done
 [ -n "$header" ] || header=${source%.*}.h
 
+cc=gcc clang=clang lang=c flags="-std=$std -pedantic"
+case $std in
+  c89) flags="$flags -Wno-overlength-strings" ;;
+  c99|c11|c17) ;;
+  c++) cc=g++ clang=clang++ lang=c++ flags=-pedantic ;;
+  *) echo "build-program.sh: unknown language $std" >&2; exit 2 ;;
+esac
+
 sanitize=
 if [ "$QUORREL_SANITIZED" = 1 ]; then
   sanitize="-fsanitize=address,undefined -fno-sanitize-recover=all -fno-omit-frame-pointer"
@@ -48,10 +64,10 @@ fi
 cc_build() {
   compiler=$1 output=$2
   shift 2
-  "$compiler" -std=c99 -pedantic -Wall -Wextra -Werror $sanitize $inputs \
+  "$compiler" $flags -Wall -Wextra -Werror $sanitize $inputs \
     "-DHEADER=\"$header\"" "-DPARSER=$parser" "-DARGS_INFO=$struct" \
-    -I. "$@" -o "$output" -x c "$source" -x c "$driver"
+    -I. "$@" -o "$output" -x $lang "$source" -x $lang "$driver"
 }
 
-cc_build gcc prog "$@"
-cc_build clang prog-clang "$@"
+cc_build $cc prog "$@"
+cc_build $clang prog-clang "$@"

@@ -6,13 +6,21 @@
 # For each seed from FIRST_SEED on, the generator writes a description; the
 # tool must accept it or reject it with a message and status 1 (anything
 # else is a fault). An accepted description's parser is built with gcc and
-# clang at -std=c99 -pedantic -Wall -Wextra -Werror (tests/e2e/
-# build-program.sh), and the program's --help, and --full-help and
-# --detailed-help where it has them, must equal the tool's --show-help etc.
-# byte for byte. Each fault is kept in WORKDIR/faults/SEED/ with its
-# description and log, each rejection's message in WORKDIR/rejected/SEED.
-# Prints one line "tried N accepted A rejected R faults F"; the status is 1
-# when there was a fault. Set JOBS=N for N seeds at a time (default 4).
+# clang at -pedantic -Wall -Wextra -Werror (tests/e2e/build-program.sh) as
+# C89 (without long long types, as the header has them only with
+# HAVE_LONG_LONG), as C++ and as C99 at -O2 with long long types, and the
+# C99 program's --help, and --full-help and --detailed-help where it has
+# them, must equal the tool's --show-help etc. byte for byte, as must the
+# --help of the C89 and C++ builds; the manual page must lint clean with
+# mandoc (where it is installed; MAN_LINT=0 skips it). C89 has no universal character names:
+# a description whose parser holds one (an escape \u or \U, kept as
+# written) is built as C89 with those escapes' backslashes doubled, in
+# c89/, and its --help compared with that description's. Each fault is kept in
+# WORKDIR/faults/SEED/ with its description and log, each rejection's
+# message in WORKDIR/rejected/SEED.
+# Prints one line "tried N accepted A rejected R faults F", then one
+# "built as c89 N c++ N c99 N"; the status is 1 when there was a fault. Set
+# JOBS=N for N seeds at a time (default 4).
 set -u
 
 here=$(cd "$(dirname "$0")" && pwd)
@@ -32,7 +40,7 @@ check_one() {
   seed=$1
   dir=$work/run-$seed
   rm -rf "$dir" && mkdir -p "$dir" && cd "$dir" || return
-  outcome=accepted
+  outcome=accepted built=
   fault() {
     outcome=fault
     mkdir -p "$work/faults/$seed"
@@ -51,9 +59,31 @@ check_one() {
   else
     inputs=
     grep -q inputs_num cmdline.h && inputs=--inputs
-    if ! sh "$build_program" $inputs > log.txt 2>&1; then
-      fault "the generated parser does not build warning-free"
+    "$quorrel" -i d.qrl --show-help > help.txt 2> /dev/null
+    for std in c89 c++; do
+      (
+        # Leaves the log where fault() reads it.
+        fail() { [ "$PWD" = "$dir" ] || cp log.txt "$dir/log.txt"; exit "$1"; }
+        ucn='\(^\|[^\\]\)\(\(\\\\\)*\)\\\([uU][0-9A-Fa-f]\)'
+        if [ $std = c89 ] && LC_ALL=C grep -q "$ucn" cmdline.c cmdline.h; then
+          mkdir c89 && cd c89 || exit 2
+          LC_ALL=C sed "s/$ucn/\\1\\2\\\\\\\\\\4/g; s/$ucn/\\1\\2\\\\\\\\\\4/g" ../d.qrl > d.qrl
+          { "$quorrel" -i d.qrl && "$quorrel" -i d.qrl --show-help > help.txt; } > log.txt 2>&1 || fail 2
+        fi
+        sh "$build_program" --std $std $inputs > log.txt 2>&1 || fail 1
+        ./prog --help > prog.txt 2> log.txt && cmp -s prog.txt help.txt || fail 3
+      )
+      case $? in
+        0) built="$built $std" ;;
+        1) fault "the generated parser does not build warning-free as $std" ;;
+        2) fault "the description with its universal character names written out fails" ;;
+        *) fault "--help of the $std build differs from --show-help" ;;
+      esac
+    done
+    if ! sh "$build_program" $inputs -- -O2 -DHAVE_LONG_LONG > log.txt 2>&1; then
+      fault "the generated parser does not build warning-free as c99 at -O2"
     else
+      built="$built c99"
       for mode in help full-help detailed-help; do
         case $mode in
           full-help) grep -q _print_full_help cmdline.h || continue ;;
@@ -69,6 +99,12 @@ check_one() {
           fault "--$mode differs from --show-$mode (or between gcc and clang)"
         fi
       done
+      # The manual page lints clean, where mandoc is installed.
+      if [ "${MAN_LINT:-1}" = 1 ] && command -v mandoc > /dev/null; then
+        "$quorrel" -i d.qrl --show-man > page.1 2>> log.txt
+        mandoc -Tlint -W warning page.1 > log.txt 2>&1
+        [ -s log.txt ] && fault "the manual page does not lint clean"
+      fi
       ./prog --version > version.txt 2>/dev/null
       "$quorrel" -i d.qrl --show-version > show.txt
       # --version goes on with the version text.
@@ -76,7 +112,7 @@ check_one() {
         fault "--show-version does not begin --version"
     fi
   fi
-  echo $outcome > "$work/results/$seed"
+  printf '%s\n' $outcome ${built:-} > "$work/results/$seed"
   cd "$work" && rm -rf "$dir"
 }
 
@@ -99,6 +135,11 @@ accepted=$(grep -l -x accepted "$work"/results/* 2>/dev/null | wc -l)
 rejected=$(grep -l -x rejected "$work"/results/* 2>/dev/null | wc -l)
 faults=$(grep -l -x fault "$work"/results/* 2>/dev/null | wc -l)
 echo "tried $tried accepted $accepted rejected $rejected faults $faults"
+built=
+for std in c89 c++ c99; do
+  built="$built $std $(grep -l -x -F "$std" "$work"/results/* 2>/dev/null | wc -l)"
+done
+echo "built as$built"
 for f in $(grep -l -x fault "$work"/results/* 2>/dev/null); do
   seed=$(basename "$f")
   echo "fault, seed $seed: $(head -n 1 "$work/faults/$seed/log")"

@@ -6,10 +6,20 @@
 // an args statement with a choice of the tool's options.
 // "--without multiple-no-arg" leaves out `multiple' on options without an
 // argument, "--without multiple-zero-default" the default 0 of a multiple
-// option: their parsers do not compile warning-free yet.
+// option: their parsers do not compile warning-free yet. "--without
+// nul-names" leaves out NUL escapes in names, "--without blank-headings"
+// group and mode descriptions that start with a blank (their parsers do
+// not compile, their pages do not lint clean yet).
 //
 // Names are made unique as C identifiers too (a distinct number in each),
 // so that only the texts vary; defaults are well inside their type's range.
+//
+// A second generator, seeded alike, adds what came later without changing
+// the draws of the first: a seed's description is the one it always was,
+// with some of these in it: long names that end in "++", "-" or "=" or hold
+// a backslash or an escape, NUL escapes in names (and so in dependon),
+// group and mode descriptions that start with a blank, and long-only
+// options that share a prefix and an argument kind.
 #include <cstdio>
 #include <cstdlib>
 #include <random>
@@ -19,6 +29,7 @@
 namespace {
 
 std::mt19937 rng;
+std::mt19937 later_rng;             // draws for the later constructs
 std::vector<std::string> left_out;  // features named by --without
 
 bool without(const char *feature) {
@@ -30,6 +41,8 @@ bool without(const char *feature) {
 
 unsigned pick(unsigned n) { return n ? static_cast<unsigned>(rng() % n) : 0; }
 bool chance(unsigned percent) { return pick(100) < percent; }
+unsigned later_pick(unsigned n) { return n ? static_cast<unsigned>(later_rng() % n) : 0; }
+bool later_chance(unsigned percent) { return later_pick(100) < percent; }
 
 template <typename T, std::size_t N>
 const T &one_of(const T (&items)[N]) {
@@ -96,7 +109,27 @@ std::string odd_name(unsigned n, const char *kind) {
                                     "q\\\"uote", "tri?\?=", "\xc3\xa9t\xc3\xa9", "under_score",
                                     "Upper", "int", "return", "x"};
   std::string name = chance(60) ? std::string(kind) : std::string(one_of(odd));
-  return name + "-n" + std::to_string(n) + "x";
+  const std::string number = std::to_string(n);
+  // Names a shell or the help may spell otherwise; the tool may reject some.
+  if (later_chance(3)) {
+    const std::string spelled[] = {"c" + number + "++", "ab" + number + "-", "cd" + number + "=",
+                                   "y" + number + "c\\x41d", "b" + number + "\\\\s",
+                                   "b" + number + "\\s"};
+    return spelled[later_pick(6)];
+  }
+  // A NUL escape, which ends the name where C reads it.
+  if (later_chance(1) && !without("nul-names")) {
+    static const char *const nuls[] = {"\\0", "\\x00", "\\000"};
+    return name + "-n" + number + nuls[later_pick(3)] + "z";
+  }
+  return name + "-n" + number + "x";
+}
+
+// A group or mode description, at times starting with a blank.
+std::string heading_text(std::string text) {
+  if (later_chance(25) && !without("blank-headings"))
+    text.insert(0, later_chance(50) ? " " : "  ");
+  return text;
 }
 
 struct Option {
@@ -253,7 +286,7 @@ std::string description() {
         groups.push_back(odd_name(++serial, "grp"));
         out += "defgroup " + quoted(groups.back());
         if (chance(50))
-          out += " groupdesc=" + quoted(any_text());
+          out += " groupdesc=" + quoted(heading_text(any_text()));
         if (chance(30))
           out += " required";
         out += "\n";
@@ -265,7 +298,7 @@ std::string description() {
         modes.push_back(odd_name(++serial, "mode"));
         out += "defmode " + quoted(modes.back());
         if (chance(50))
-          out += " modedesc=" + quoted(any_text());
+          out += " modedesc=" + quoted(heading_text(any_text()));
         out += "\n";
       }
       write_option(out, "modeoption", opt, short_name, "", modes[pick(static_cast<unsigned>(modes.size()))],
@@ -274,6 +307,17 @@ std::string description() {
       write_option(out, "option", opt, short_name, "", "", options);
     }
     options.push_back(opt);
+  }
+  // Long-only options whose names share a prefix, of one argument kind.
+  if (later_chance(15)) {
+    static const char *const kinds[] = {"flag off", "optional", "string optional",
+                                        "int optional argoptional"};
+    static const char *const endings[] = {"run", "mode", "r", "runner"};
+    const char *kind = kinds[later_pick(4)];
+    const std::string prefix = "dry-n" + std::to_string(++serial) + "x-";
+    const unsigned count = 2 + later_pick(2);
+    for (unsigned i = 0; i < count; ++i)
+      out += "option " + quoted(prefix + endings[i]) + " - \"shares a prefix\" " + kind + "\n";
   }
   if (chance(15))
     out += "text " + quoted(any_text()) + "\n";
@@ -290,7 +334,9 @@ int main(int argc, char **argv) {
     std::fprintf(stderr, "usage: description_generator [--without FEATURE]... SEED\n");
     return 2;
   }
-  rng.seed(static_cast<std::mt19937::result_type>(std::strtoul(argv[at], nullptr, 10)));
+  const auto seed = static_cast<std::mt19937::result_type>(std::strtoul(argv[at], nullptr, 10));
+  rng.seed(seed);
+  later_rng.seed(seed ^ 0x9e3779b9u);
   const std::string text = description();
   std::fwrite(text.data(), 1, text.size(), stdout);
   return 0;

@@ -9,8 +9,9 @@
 #             included getopt_long and one with the C library's, must agree;
 #             so must the two getopt_long functions, called in step
 #   descriptions  generated valid descriptions (description_generator.cpp):
-#             each accepted one must build warning-free with gcc and clang,
-#             and its program's help must equal the tool's show modes
+#             each accepted one must build warning-free with gcc and clang
+#             as C89, C++ and C99 at -O2, its program's help must equal the
+#             tool's show modes and its manual page lint clean
 #             (check_descriptions.sh); seeds count up from SEED (default 1),
 #             faults are kept in BUILD_DIR/descriptions-fuzz/faults/;
 #             GENERATOR_OPTIONS are the generator's options (see there);
