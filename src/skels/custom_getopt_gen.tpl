@@ -437,6 +437,7 @@ check_short_opt (int argc, char *const *argv, const char *optstring,
 {
 	char c = *d->nextchar++;
 	const char *letter = strchr (optstring, c);
+	size_t at, length;
 
 	/* the last letter of its word: the next call takes the next word */
 	if (*d->nextchar == '\0')
@@ -450,10 +451,18 @@ check_short_opt (int argc, char *const *argv, const char *optstring,
 		return '?';
 	}
 
-	if (letter[1] != ':')
+	/*
+	 * One ':' after the letter: it takes an argument; two: an optional
+	 * one. They are looked for only inside optstring, which also keeps
+	 * a compiler that sees a short optstring written in the call from
+	 * taking these reads for reads past its end.
+	 */
+	at = (size_t) (letter - optstring);
+	length = strlen (optstring);
+	if (at + 1 >= length || optstring[at + 1] != ':')
 		return c;
 
-	if (letter[2] == ':') {
+	if (at + 2 < length && optstring[at + 2] == ':') {
 		/* an optional argument must be attached */
 		if (*d->nextchar != '\0') {
 			d->custom_optarg = d->nextchar;
