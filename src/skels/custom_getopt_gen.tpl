@@ -437,7 +437,9 @@ check_short_opt (int argc, char *const *argv, const char *optstring,
 {
 	char c = *d->nextchar++;
 	const char *letter = strchr (optstring, c);
+$if(short_optstring)
 	size_t at, length;
+$endif
 
 	/* the last letter of its word: the next call takes the next word */
 	if (*d->nextchar == '\0')
@@ -451,11 +453,12 @@ check_short_opt (int argc, char *const *argv, const char *optstring,
 		return '?';
 	}
 
+$if(short_optstring)
 	/*
 	 * One ':' after the letter: it takes an argument; two: an optional
-	 * one. They are looked for only inside optstring, which also keeps
-	 * a compiler that sees a short optstring written in the call from
-	 * taking these reads for reads past its end.
+	 * one. They are looked for only inside optstring: a compiler that
+	 * sees an optstring this short in the call would otherwise take
+	 * these reads for reads past its end.
 	 */
 	at = (size_t) (letter - optstring);
 	length = strlen (optstring);
@@ -463,6 +466,12 @@ check_short_opt (int argc, char *const *argv, const char *optstring,
 		return c;
 
 	if (at + 2 < length && optstring[at + 2] == ':') {
+$else
+	if (letter[1] != ':')
+		return c;
+
+	if (letter[2] == ':') {
+$endif
 		/* an optional argument must be attached */
 		if (*d->nextchar != '\0') {
 			d->custom_optarg = d->nextchar;
