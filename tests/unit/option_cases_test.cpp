@@ -190,7 +190,10 @@ const CaseRow case_rows[] = {
      "  cmdline_parser_free (&local_args_info);\n"
      "  return 0;\n"
      "\n"
-     "  break;\n",
+     "  break;\n"
+     // dd and detailed-help start alike and take no argument.
+     "case 256:\t/* Long options with no short option that share a prefix */\n"
+     "case 257:\n",
      "/* Print help, including all details and hidden options, and exit.  */\n"
      "if (strcmp (long_options[option_index].name, \"detailed-help\") == 0)\n"
      "{\n"
@@ -478,6 +481,59 @@ TEST_F(OptionCasesTest, LongOptionRowsAndShortOptionString) {
             "        { \"size\",\t2, NULL, 0 },\n"
             "        { \"color\",\t1, NULL, 'c' },\n");
   EXPECT_EQ(w.getopt_string, "n:l::opc:");
+}
+
+// getopt_long takes rows alike but for their names for one option: long-only
+// options whose names start with the same byte and that take the same kind
+// of argument get a val of their own each, whose labels lead into case 0.
+// The others keep 0, and options with a letter their letter.
+TEST_F(OptionCasesTest, LongOnlyOptionsThatStartAlikeGetValsOfTheirOwn) {
+  const Written w = write(
+      "option \"dry-run\" - \"d\" flag off\n"
+      "option \"level\" - \"d\" int optional\n"
+      "option \"dry-mode\" - \"d\" optional\n"
+      "option \"lone\" - \"d\" int optional argoptional\n"
+      "option \"limit\" - \"d\" string optional\n"
+      "option \"lift\" l \"d\" string optional\n"
+      "option \"verbose\" - \"d\" flag off\n"
+      "option \"\\xc3\\xa9t\\xc3\\xa9\" - \"d\" flag off\n"
+      "option \"\\xc3\\xa0\" - \"d\" flag off\n",
+      without_help_and_version(), 8);
+  EXPECT_EQ(w.long_options,
+            "        { \"dry-run\",\t0, NULL, 256 },\n"
+            "        { \"level\",\t1, NULL, 257 },\n"
+            "        { \"dry-mode\",\t0, NULL, 258 },\n"
+            "        { \"lone\",\t2, NULL, 0 },\n"
+            "        { \"limit\",\t1, NULL, 259 },\n"
+            "        { \"lift\",\t1, NULL, 'l' },\n"
+            "        { \"verbose\",\t0, NULL, 0 },\n"
+            "        { \"\\xc3\\xa9t\\xc3\\xa9\",\t0, NULL, 260 },\n"
+            "        { \"\\xc3\\xa0\",\t0, NULL, 261 },\n");
+  // After the last case with a letter.
+  const std::string labels =
+      "          break;\n"
+      "        case 256:\t/* Long options with no short option that share a prefix */\n"
+      "        case 257:\n"
+      "        case 258:\n"
+      "        case 259:\n"
+      "        case 260:\n"
+      "        case 261:\n";
+  ASSERT_GE(w.short_cases.size(), labels.size());
+  EXPECT_EQ(w.short_cases.substr(w.short_cases.size() - labels.size()), labels);
+}
+
+// Without such a pair, no label is written: the cases end as they did.
+TEST_F(OptionCasesTest, NoLabelsWithoutLongOnlyOptionsThatStartAlike) {
+  const Written w = write(
+      "option \"dry-run\" - \"d\" flag off\n"
+      "option \"dry-mode\" - \"d\" string optional\n"
+      "option \"draw\" d \"d\" flag off\n",
+      without_help_and_version(), 8);
+  EXPECT_EQ(w.short_cases.find("case 2"), std::string::npos) << w.short_cases;
+  EXPECT_EQ(w.long_options,
+            "        { \"dry-run\",\t0, NULL, 0 },\n"
+            "        { \"dry-mode\",\t1, NULL, 0 },\n"
+            "        { \"draw\",\t0, NULL, 'd' },\n");
 }
 
 }  // namespace
