@@ -28,11 +28,14 @@ namespace {
 
 void CmdlineParserCreator::generate_handle_option(std::ostream &stream, unsigned indent) {
   handle_options(stream, indent, true);
-  write_shared_prefix_labels(stream, indent, own_long_option_vals(quorrel_options));
 }
 
 void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &stream, unsigned indent) {
   handle_options(stream, indent, false);
+}
+
+void CmdlineParserCreator::generate_shared_prefix_labels(std::ostream &stream, unsigned indent) {
+  write_shared_prefix_labels(stream, indent, own_long_option_vals(quorrel_options));
 }
 
 void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent, bool has_short_option) {

@@ -14,6 +14,7 @@ namespace {
 struct Written {
   std::string short_cases;  // the cases before case 0
   std::string long_cases;   // the chain inside case 0
+  std::string labels;       // the labels before case 0
   bool question_mark_case;  // whether the fixed case '?' is still wanted
   std::string long_options;
   std::string getopt_string;
@@ -32,12 +33,14 @@ class OptionCasesTest : public ::testing::Test {
 
     CmdlineParserCreator generator(settings);
     Written written;
-    std::ostringstream short_out, long_out, table_out;
+    std::ostringstream short_out, long_out, labels_out, table_out;
     generator.generate_handle_option(short_out, short_column);
     generator.generate_handle_no_short_option(long_out, long_column);
+    generator.generate_shared_prefix_labels(labels_out, 8);
     generator.generate_long_option_struct(table_out, 8);
     written.short_cases = short_out.str();
     written.long_cases = long_out.str();
+    written.labels = labels_out.str();
     written.question_mark_case = generator.handle_question_mark;
     written.long_options = table_out.str();
     written.getopt_string = generator.generate_getopt_string();
@@ -190,10 +193,7 @@ const CaseRow case_rows[] = {
      "  cmdline_parser_free (&local_args_info);\n"
      "  return 0;\n"
      "\n"
-     "  break;\n"
-     // dd and detailed-help start alike and take no argument.
-     "case 256:\t/* Long options with no short option that share a prefix */\n"
-     "case 257:\n",
+     "  break;\n",
      "/* Print help, including all details and hidden options, and exit.  */\n"
      "if (strcmp (long_options[option_index].name, \"detailed-help\") == 0)\n"
      "{\n"
@@ -509,17 +509,13 @@ TEST_F(OptionCasesTest, LongOnlyOptionsThatStartAlikeGetValsOfTheirOwn) {
             "        { \"verbose\",\t0, NULL, 0 },\n"
             "        { \"\\xc3\\xa9t\\xc3\\xa9\",\t0, NULL, 260 },\n"
             "        { \"\\xc3\\xa0\",\t0, NULL, 261 },\n");
-  // After the last case with a letter.
-  const std::string labels =
-      "          break;\n"
-      "        case 256:\t/* Long options with no short option that share a prefix */\n"
-      "        case 257:\n"
-      "        case 258:\n"
-      "        case 259:\n"
-      "        case 260:\n"
-      "        case 261:\n";
-  ASSERT_GE(w.short_cases.size(), labels.size());
-  EXPECT_EQ(w.short_cases.substr(w.short_cases.size() - labels.size()), labels);
+  EXPECT_EQ(w.labels,
+            "        case 256:\t/* Long options with no short option that share a prefix */\n"
+            "        case 257:\n"
+            "        case 258:\n"
+            "        case 259:\n"
+            "        case 260:\n"
+            "        case 261:\n");
 }
 
 // Without such a pair, no label is written: the cases end as they did.
@@ -529,7 +525,7 @@ TEST_F(OptionCasesTest, NoLabelsWithoutLongOnlyOptionsThatStartAlike) {
       "option \"dry-mode\" - \"d\" string optional\n"
       "option \"draw\" d \"d\" flag off\n",
       without_help_and_version(), 8);
-  EXPECT_EQ(w.short_cases.find("case 2"), std::string::npos) << w.short_cases;
+  EXPECT_EQ(w.labels, "");
   EXPECT_EQ(w.long_options,
             "        { \"dry-run\",\t0, NULL, 0 },\n"
             "        { \"dry-mode\",\t1, NULL, 0 },\n"
