@@ -1023,7 +1023,7 @@ cmdline_parser_internal (
 
       static struct option long_options[] = {
         { "help",	0, NULL, 'h' },
-        { "detailed-help",	0, NULL, 0 },
+        { "detailed-help",	0, NULL, 256 },
         { "version",	0, NULL, 'V' },
         { "input",	1, NULL, 'i' },
         { "func-name",	1, NULL, 'f' },
@@ -1031,31 +1031,31 @@ cmdline_parser_internal (
         { "file-name",	1, NULL, 'F' },
         { "output-dir",	1, NULL, 0 },
         { "header-output-dir",	1, NULL, 0 },
-        { "src-output-dir",	1, NULL, 0 },
+        { "src-output-dir",	1, NULL, 257 },
         { "c-extension",	1, NULL, 'c' },
         { "header-extension",	1, NULL, 'H' },
         { "long-help",	0, NULL, 'l' },
-        { "default-optional",	0, NULL, 0 },
+        { "default-optional",	0, NULL, 258 },
         { "unamed-opts",	2, NULL, 'u' },
         { "conf-parser",	0, NULL, 'C' },
         { "string-parser",	0, NULL, 'S' },
         { "include-getopt",	0, NULL, 'G' },
         { "no-handle-help",	0, NULL, 'n' },
-        { "no-help",	0, NULL, 0 },
+        { "no-help",	0, NULL, 259 },
         { "no-handle-version",	0, NULL, 'N' },
-        { "no-version",	0, NULL, 0 },
+        { "no-version",	0, NULL, 260 },
         { "no-handle-error",	0, NULL, 'e' },
         { "show-required",	2, NULL, 0 },
-        { "strict-hidden",	0, NULL, 0 },
+        { "strict-hidden",	0, NULL, 261 },
         { "gen-version",	0, NULL, 'g' },
-        { "set-package",	1, NULL, 0 },
-        { "set-version",	1, NULL, 0 },
-        { "show-help",	0, NULL, 0 },
-        { "show-full-help",	0, NULL, 0 },
-        { "show-detailed-help",	0, NULL, 0 },
-        { "show-version",	0, NULL, 0 },
-        { "show-man",	0, NULL, 0 },
-        { "show-completion",	1, NULL, 0 },
+        { "set-package",	1, NULL, 262 },
+        { "set-version",	1, NULL, 263 },
+        { "show-help",	0, NULL, 264 },
+        { "show-full-help",	0, NULL, 265 },
+        { "show-detailed-help",	0, NULL, 266 },
+        { "show-version",	0, NULL, 267 },
+        { "show-man",	0, NULL, 268 },
+        { "show-completion",	1, NULL, 269 },
         { "man-include",	1, NULL, 0 },
         { 0,  0, 0, 0 }
       };
@@ -1272,6 +1272,20 @@ cmdline_parser_internal (
             goto failure;
 
           break;
+        case 256:	/* Long options with no short option that share a prefix */
+        case 257:
+        case 258:
+        case 259:
+        case 260:
+        case 261:
+        case 262:
+        case 263:
+        case 264:
+        case 265:
+        case 266:
+        case 267:
+        case 268:
+        case 269:
         case 0:	/* Long option with no short option */
           /* Print help, including all details and hidden options, and exit.  */
           if (strcmp (long_options[option_index].name, "detailed-help") == 0)

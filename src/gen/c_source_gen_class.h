@@ -82,6 +82,7 @@ class c_source_gen_class {
   virtual void generate_multiple_fill_array(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_option_values(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_reset_groups(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_shared_prefix_labels(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_update_multiple_given(std::ostream &stream, unsigned indent) = 0;
 
   void generate_c_source(std::ostream &stream, unsigned indent = 0);

@@ -119,6 +119,8 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_handle_option(std::ostream &stream, unsigned indent) override;
   void generate_handle_no_short_option(std::ostream &stream, unsigned indent) override;
   void generate_long_option_struct(std::ostream &stream, unsigned indent) override;
+  // The labels that lead the vals of their own (long_option_vals.h) into case 0.
+  void generate_shared_prefix_labels(std::ostream &stream, unsigned indent) override;
   std::string generate_getopt_string();
   // Source sections: groups, modes, required options, dependencies.
   void generate_check_modes(std::ostream &stream, unsigned indent) override;

@@ -4,5 +4,7 @@
 #include "gen/custom_getopt_gen_class.h"
 
 void CmdlineParserCreator::generate_custom_getopt(std::ostream &stream, unsigned indent) {
-  custom_getopt_gen_gen_class().generate_custom_getopt_gen(stream, indent);
+  custom_getopt_gen_gen_class getopt;
+  getopt.short_optstring = getopt_string.size() < 2;
+  getopt.generate_custom_getopt_gen(stream, indent);
 }

@@ -7,6 +7,7 @@
 #include <ostream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "gen/case_facts.h"
 #include "gen/cmdline_parser_creator.h"
@@ -14,6 +15,7 @@
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/line_text.h"
+#include "gen/long_option_vals.h"
 #include "gen/option_case_fragments.h"
 #include "gen/safe_text.h"
 #include "gen/template_engine.h"
@@ -30,6 +32,10 @@ void CmdlineParserCreator::generate_handle_option(std::ostream &stream, unsigned
 
 void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &stream, unsigned indent) {
   handle_options(stream, indent, false);
+}
+
+void CmdlineParserCreator::generate_shared_prefix_labels(std::ostream &stream, unsigned indent) {
+  write_shared_prefix_labels(stream, indent, own_long_option_vals(quorrel_options));
 }
 
 void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent, bool has_short_option) {
@@ -218,6 +224,7 @@ void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) 
 
 // One row per option, each on its own line at the indentation:
 //   { "long-name",<tab>has_arg, NULL, 'c' },
+// with 0 or a val of its own (long_option_vals.h) for an option without letter.
 // The table's terminating row is fixed text of the source. The rows are
 // put together and written some thousand bytes at a time.
 void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned indent) {
@@ -227,16 +234,21 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, uns
   // Written in place where the stream allows it (LineText at no indentation
   // writes the text as it stands).
   LineText rows(stream, 0);
+  const std::vector<int> own_vals = own_long_option_vals(quorrel_options);
+  std::size_t index = 0;
   for (const auto &opt : quorrel_options) {
     rows << blanks << "{ \"";
     // Escaped, the name holds no line feed.
     rows << literal_safe(opt->long_name ? *opt->long_name : empty, scratch);
-    rows << "\",\t" << (!takes_argument(*opt) ? '0' : opt->arg_optional ? '2' : '1') << ", NULL, ";
+    rows << "\",\t" << static_cast<char>('0' + long_option_has_arg(*opt)) << ", NULL, ";
     if (opt->short_name)
       rows << '\'' << opt->short_name << '\'';
+    else if (own_vals[index])
+      rows << std::to_string(own_vals[index]);
     else
       rows << '0';
     rows << " },\n";
+    ++index;
   }
   rows.finish();
 }

@@ -215,6 +215,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
       .section("multiple_fill_array", placer.at(&C::generate_multiple_fill_array, 2, before))
       .section("option_values", placer.at(&C::generate_option_values, 0, after))
       .section("reset_groups", placer.at(&C::generate_reset_groups, 0, after))
+      .section("shared_prefix_labels", placer.at(&C::generate_shared_prefix_labels, 8))
       .section("update_multiple_given",
                placer.at(&C::generate_update_multiple_given, 2, before));
 

@@ -1767,6 +1767,7 @@ $endif
       switch (c)
         {
 $(handle_option)$\
+$(shared_prefix_labels)$\
         case 0:	/* Long option with no short option */
 $(handle_no_short_option)$\
 $if(handle_question_mark)

@@ -437,6 +437,9 @@ check_short_opt (int argc, char *const *argv, const char *optstring,
 {
 	char c = *d->nextchar++;
 	const char *letter = strchr (optstring, c);
+$if(short_optstring)
+	size_t at, length;
+$endif
 
 	/* the last letter of its word: the next call takes the next word */
 	if (*d->nextchar == '\0')
@@ -450,10 +453,25 @@ check_short_opt (int argc, char *const *argv, const char *optstring,
 		return '?';
 	}
 
+$if(short_optstring)
+	/*
+	 * One ':' after the letter: it takes an argument; two: an optional
+	 * one. They are looked for only inside optstring: a compiler that
+	 * sees an optstring this short in the call would otherwise take
+	 * these reads for reads past its end.
+	 */
+	at = (size_t) (letter - optstring);
+	length = strlen (optstring);
+	if (at + 1 >= length || optstring[at + 1] != ':')
+		return c;
+
+	if (at + 2 < length && optstring[at + 2] == ':') {
+$else
 	if (letter[1] != ':')
 		return c;
 
 	if (letter[2] == ':') {
+$endif
 		/* an optional argument must be attached */
 		if (*d->nextchar != '\0') {
 			d->custom_optarg = d->nextchar;

@@ -14,6 +14,7 @@ namespace {
 struct Written {
   std::string short_cases;  // the cases before case 0
   std::string long_cases;   // the chain inside case 0
+  std::string labels;       // the labels before case 0
   bool question_mark_case;  // whether the fixed case '?' is still wanted
   std::string long_options;
   std::string getopt_string;
@@ -32,12 +33,14 @@ class OptionCasesTest : public ::testing::Test {
 
     CmdlineParserCreator generator(settings);
     Written written;
-    std::ostringstream short_out, long_out, table_out;
+    std::ostringstream short_out, long_out, labels_out, table_out;
     generator.generate_handle_option(short_out, short_column);
     generator.generate_handle_no_short_option(long_out, long_column);
+    generator.generate_shared_prefix_labels(labels_out, 8);
     generator.generate_long_option_struct(table_out, 8);
     written.short_cases = short_out.str();
     written.long_cases = long_out.str();
+    written.labels = labels_out.str();
     written.question_mark_case = generator.handle_question_mark;
     written.long_options = table_out.str();
     written.getopt_string = generator.generate_getopt_string();
@@ -478,6 +481,55 @@ TEST_F(OptionCasesTest, LongOptionRowsAndShortOptionString) {
             "        { \"size\",\t2, NULL, 0 },\n"
             "        { \"color\",\t1, NULL, 'c' },\n");
   EXPECT_EQ(w.getopt_string, "n:l::opc:");
+}
+
+// getopt_long takes rows alike but for their names for one option: long-only
+// options whose names start with the same byte and that take the same kind
+// of argument get a val of their own each, whose labels lead into case 0.
+// The others keep 0, and options with a letter their letter.
+TEST_F(OptionCasesTest, LongOnlyOptionsThatStartAlikeGetValsOfTheirOwn) {
+  const Written w = write(
+      "option \"dry-run\" - \"d\" flag off\n"
+      "option \"level\" - \"d\" int optional\n"
+      "option \"dry-mode\" - \"d\" optional\n"
+      "option \"lone\" - \"d\" int optional argoptional\n"
+      "option \"limit\" - \"d\" string optional\n"
+      "option \"lift\" l \"d\" string optional\n"
+      "option \"verbose\" - \"d\" flag off\n"
+      "option \"\\xc3\\xa9t\\xc3\\xa9\" - \"d\" flag off\n"
+      "option \"\\xc3\\xa0\" - \"d\" flag off\n",
+      without_help_and_version(), 8);
+  EXPECT_EQ(w.long_options,
+            "        { \"dry-run\",\t0, NULL, 256 },\n"
+            "        { \"level\",\t1, NULL, 257 },\n"
+            "        { \"dry-mode\",\t0, NULL, 258 },\n"
+            "        { \"lone\",\t2, NULL, 0 },\n"
+            "        { \"limit\",\t1, NULL, 259 },\n"
+            "        { \"lift\",\t1, NULL, 'l' },\n"
+            "        { \"verbose\",\t0, NULL, 0 },\n"
+            "        { \"\\xc3\\xa9t\\xc3\\xa9\",\t0, NULL, 260 },\n"
+            "        { \"\\xc3\\xa0\",\t0, NULL, 261 },\n");
+  EXPECT_EQ(w.labels,
+            "        case 256:\t/* Long options with no short option that share a prefix */\n"
+            "        case 257:\n"
+            "        case 258:\n"
+            "        case 259:\n"
+            "        case 260:\n"
+            "        case 261:\n");
+}
+
+// Without such a pair, no label is written: the cases end as they did.
+TEST_F(OptionCasesTest, NoLabelsWithoutLongOnlyOptionsThatStartAlike) {
+  const Written w = write(
+      "option \"dry-run\" - \"d\" flag off\n"
+      "option \"dry-mode\" - \"d\" string optional\n"
+      "option \"draw\" d \"d\" flag off\n",
+      without_help_and_version(), 8);
+  EXPECT_EQ(w.labels, "");
+  EXPECT_EQ(w.long_options,
+            "        { \"dry-run\",\t0, NULL, 0 },\n"
+            "        { \"dry-mode\",\t1, NULL, 0 },\n"
+            "        { \"draw\",\t0, NULL, 'd' },\n");
 }
 
 }  // namespace
