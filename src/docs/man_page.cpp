@@ -179,14 +179,15 @@ void write_synopsis(Page &page, CmdlineParserCreator &generator) {
   } else {
     bool first = true;
     for (const std::string &line : generator.usage_lines()) {
-      const std::string roff = roff_escaped(shown(line));
+      std::string roff = roff_escaped(shown(line));
       // Without a package, a mode whose options are all hidden has an empty
-      // line; as an empty text line after the break it would be a paragraph
-      // break of its own.
+      // line; as an empty text line it would be a paragraph break of its own.
+      if (roff.empty())
+        roff = "\\&";
       if (first)
         page.text(roff);
       else
-        page.text_on_new_line(roff.empty() ? "\\&" : roff);
+        page.text_on_new_line(roff);
       first = false;
     }
   }
@@ -260,7 +261,10 @@ void write_exit_status(Page &page) {
 
 void write_version(Page &page) {
   page.request(".SH VERSION");
-  page.text(roff_escaped(shown(*quorrel_package + " " + *quorrel_version)));
+  // A package and version that print as nothing (a NUL escape first) would
+  // leave an empty line, a paragraph break right after the heading.
+  const std::string version_line = roff_escaped(shown(*quorrel_package + " " + *quorrel_version));
+  page.text(version_line.empty() ? "\\&" : version_line);
   if (quorrel_versiontext)
     page.paragraph_of(*quorrel_versiontext, ".PP");
 }
