@@ -102,6 +102,35 @@ Escape scan_escape(std::string_view text, size_type at) {
   return e;
 }
 
+// Writes the UTF-8 bytes of code point `cp` at `to` and returns how many.
+std::size_t utf8_encode(char *to, unsigned long cp) {
+  if (cp < 0x80) {
+    to[0] = static_cast<char>(cp);
+    return 1;
+  }
+  if (cp < 0x800) {
+    to[0] = static_cast<char>(0xC0 | (cp >> 6));
+    to[1] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 2;
+  }
+  if (cp < 0x10000) {
+    to[0] = static_cast<char>(0xE0 | (cp >> 12));
+    to[1] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+    to[2] = static_cast<char>(0x80 | (cp & 0x3F));
+    return 3;
+  }
+  to[0] = static_cast<char>(0xF0 | (cp >> 18));
+  to[1] = static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+  to[2] = static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+  to[3] = static_cast<char>(0x80 | (cp & 0x3F));
+  return 4;
+}
+
+void append_utf8(std::string &out, unsigned long cp) {
+  char bytes[4];
+  out.append(bytes, utf8_encode(bytes, cp));
+}
+
 // Writes the octal escape "\ooo" of the byte at `to`, and returns what
 // follows it.
 char *octal_escape(char *to, unsigned char byte) {
@@ -120,7 +149,8 @@ std::size_t next_special(const char *data, std::size_t from, std::size_t size, b
 }
 
 // No byte of the text takes more than this many in literal contents (an
-// octal escape).
+// octal escape; a universal character name of 6 or 10 bytes takes at most
+// 12 or 16).
 const size_type WIDEST = 4;
 
 void append_literal_contents(std::string &out, std::string_view text, bool format) {
@@ -150,6 +180,14 @@ void append_literal_contents(std::string &out, std::string_view text, bool forma
       } else if (format && !e.universal && e.value == '%') {
         *to++ = '%';
         *to++ = '%';
+        i += e.length - 1;
+      } else if (e.universal) {
+        // C89 has no universal character names: the octal escapes of the
+        // UTF-8 bytes are what C99 and C++ compilers make of one.
+        char bytes[4];
+        const std::size_t count = utf8_encode(bytes, e.value);
+        for (std::size_t b = 0; b < count; ++b)
+          to = octal_escape(to, static_cast<unsigned char>(bytes[b]));
         i += e.length - 1;
       } else {
         std::memcpy(to, data + i, e.length);
@@ -191,24 +229,6 @@ void append_literal_contents(std::string &out, std::string_view text, bool forma
     i = run_end;
   }
   out.resize(start + static_cast<size_type>(to - begin));
-}
-
-void append_utf8(std::string &out, unsigned long cp) {
-  if (cp < 0x80) {
-    out += static_cast<char>(cp);
-  } else if (cp < 0x800) {
-    out += static_cast<char>(0xC0 | (cp >> 6));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else if (cp < 0x10000) {
-    out += static_cast<char>(0xE0 | (cp >> 12));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  } else {
-    out += static_cast<char>(0xF0 | (cp >> 18));
-    out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
-    out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
-    out += static_cast<char>(0x80 | (cp & 0x3F));
-  }
 }
 
 // A character constant for one byte of a compound literal.

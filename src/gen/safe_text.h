@@ -8,9 +8,11 @@
 #include <string_view>
 
 // Inside a string literal. A backslash that starts a valid C escape keeps it
-// as written (\n, \t, \", \\, octal and hex escapes up to one byte, complete
-// universal character names); any other backslash is doubled, so that the
-// program shows it as written. Any other double quote is escaped, a real
+// as written (\n, \t, \", \\, octal and hex escapes up to one byte), but a
+// complete universal character name, which C89 lacks, is written as the
+// three-digit octal escapes of its UTF-8 bytes (what C99 and C++ compilers
+// make of it); any other backslash is doubled, so that the program shows it
+// as written. Any other double quote is escaped, a real
 // line break becomes \n and a carriage return \r, a byte that is not part of
 // valid UTF-8 becomes an octal escape, and "??" is written "?\?" so no
 // trigraph can form.

@@ -12,10 +12,7 @@
 # C99 program's --help, and --full-help and --detailed-help where it has
 # them, must equal the tool's --show-help etc. byte for byte, as must the
 # --help of the C89 and C++ builds; the manual page must lint clean with
-# mandoc (where it is installed; MAN_LINT=0 skips it). C89 has no universal character names:
-# a description whose parser holds one (an escape \u or \U, kept as
-# written) is built as C89 with those escapes' backslashes doubled, in
-# c89/, and its --help compared with that description's. Each fault is kept in
+# mandoc (where it is installed; MAN_LINT=0 skips it). Each fault is kept in
 # WORKDIR/faults/SEED/ with its description and log, each rejection's
 # message in WORKDIR/rejected/SEED.
 # Prints one line "tried N accepted A rejected R faults F", then one
@@ -62,21 +59,12 @@ check_one() {
     "$quorrel" -i d.qrl --show-help > help.txt 2> /dev/null
     for std in c89 c++; do
       (
-        # Leaves the log where fault() reads it.
-        fail() { [ "$PWD" = "$dir" ] || cp log.txt "$dir/log.txt"; exit "$1"; }
-        ucn='\(^\|[^\\]\)\(\(\\\\\)*\)\\\([uU][0-9A-Fa-f]\)'
-        if [ $std = c89 ] && LC_ALL=C grep -q "$ucn" cmdline.c cmdline.h; then
-          mkdir c89 && cd c89 || exit 2
-          LC_ALL=C sed "s/$ucn/\\1\\2\\\\\\\\\\4/g; s/$ucn/\\1\\2\\\\\\\\\\4/g" ../d.qrl > d.qrl
-          { "$quorrel" -i d.qrl && "$quorrel" -i d.qrl --show-help > help.txt; } > log.txt 2>&1 || fail 2
-        fi
-        sh "$build_program" --std $std $inputs > log.txt 2>&1 || fail 1
-        ./prog --help > prog.txt 2> log.txt && cmp -s prog.txt help.txt || fail 3
+        sh "$build_program" --std $std $inputs > log.txt 2>&1 || exit 1
+        ./prog --help > prog.txt 2> log.txt && cmp -s prog.txt help.txt || exit 3
       )
       case $? in
         0) built="$built $std" ;;
         1) fault "the generated parser does not build warning-free as $std" ;;
-        2) fault "the description with its universal character names written out fails" ;;
         *) fault "--help of the $std build differs from --show-help" ;;
       esac
     done

@@ -26,7 +26,10 @@ TEST(SafeText, StringLiterals) {
       {"\\t \\a \\' \\? \\\\", "\\t \\a \\' \\? \\\\"},
       {"\\0 \\101 \\377 \\0101", "\\0 \\101 \\377 \\0101"},
       {"\\x41 \\x0041 \\xff", "\\x41 \\x0041 \\xff"},
-      {"\\u00e9 \\u0024 \\U0001F600", "\\u00e9 \\u0024 \\U0001F600"},
+      // A universal character name becomes the octal escapes of its UTF-8
+      // bytes, three digits each, so that a digit after it stays a digit.
+      {"\\u00e9 \\u0024 \\U0001F600", "\\303\\251 \\044 \\360\\237\\230\\200"},
+      {"\\u00e91\\u20AC7 \\\\u00e9", "\\303\\2511\\342\\202\\2547 \\\\u00e9"},
       {"\\q \\e \\8 \\%", "\\\\q \\\\e \\\\8 \\\\%"},
       {"\\x \\xg \\x22b \\x100 \\400", "\\\\x \\\\xg \\\\x22b \\\\x100 \\\\400"},
       {"\\u12 \\u0041 \\u0025 \\uD800 \\U00110000 \\U0000",
@@ -46,6 +49,7 @@ TEST(SafeText, CommentsAndFormats) {
   // Escapes that stand for '%' must not start a directive either.
   EXPECT_EQ(c_format_safe("\\045d \\45s \\x25n \\x025 \\0451 \\u0025"),
             "%%d %%s %%n %% %%1 \\\\u0025");
+  EXPECT_EQ(c_format_safe("\\u00e9%\\u0040"), "\\303\\251%%\\100");
 }
 
 TEST(SafeText, AppendingKeepsPairsAcrossTheJointSafe) {
