@@ -13,7 +13,9 @@ emulate -L zsh
 zmodload zsh/zpty || exit 2
 shell=$1 script=${2:A} command=$3; shift 3
 work=$(mktemp -d "${TMPDIR:-/tmp}/typed-line.XXXXXX") || exit 2
-trap 'zpty -d ts 2>/dev/null; rm -rf -- $work' EXIT
+# The shell may still write its files while it is ended: the folder is
+# removed again until nothing is left in it.
+trap 'zpty -d ts 2>/dev/null; for i in 1 2 3 4 5 6 7 8 9 10; do rm -rf -- $work 2>/dev/null && break; sleep 0.2; done' EXIT
 record=$work/record
 mkdir $work/bin
 print -r -- '#!/bin/sh
