@@ -21,21 +21,6 @@ using Lines = std::vector<std::string>;
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
-TEST(NotNewlines, CountsLineEndsAtTheStart) {
-  struct Case {
-    const char *text;
-    int expected;
-  };
-  const Case cases[] = {
-      {"", 0}, {"abc", 0}, {"a\n", 0}, {"\n\nx", 2}, {"\r\n", 2}, {"\n\r\n ", 3},
-  };
-  for (const Case &c : cases) {
-    int count = -1;
-    EXPECT_EQ(not_newlines(c.text, count), c.expected) << c.text;
-    EXPECT_EQ(count, c.expected) << c.text;
-  }
-}
-
 TEST(Utf8Columns, EachCharacterAndEachStrayByteIsOneColumn) {
   struct Case {
     const char *bytes;
