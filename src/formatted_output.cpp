@@ -1,7 +1,5 @@
 #include "formatted_output.h"
 
-#include <cstdio>
-
 #include "gen/safe_text.h"
 
 std::string printed_text(const std::string &text) { return c_string_printed(c_string_safe(text)); }
@@ -14,11 +12,4 @@ void append_printed_line(std::string &out, std::string_view text) {
   else
     out += c_string_printed(contents);
   out += '\n';
-}
-
-void output_formatted_string(const std::string &text) {
-  const std::string bytes = printed_text(text);
-  std::fwrite(bytes.data(), 1, bytes.size(), stdout);
-  std::putchar('\n');
-  std::fflush(stdout);
 }

@@ -11,7 +11,3 @@ std::string printed_text(const std::string &text);
 
 // Appends printed_text of the text and a line break.
 void append_printed_line(std::string &out, std::string_view text);
-
-// Writes printed_text of the text to standard output, then a line break,
-// and flushes.
-void output_formatted_string(const std::string &text);

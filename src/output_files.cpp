@@ -47,7 +47,6 @@ class CheckedFileBuf : public BlockSink {
       setp(block_.data.get(), block_.data.get() + block_.size);
     return error_;
   }
-  int error() const { return error_; }
 
  protected:
   int_type overflow(int_type c) override {

@@ -29,8 +29,7 @@ std::string macro_value(const opt_text &text, const char *fallback) {
 }  // namespace
 
 CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)
-    : filename(settings.file_name),
-      header_filename(create_filename(settings.file_name, settings.header_extension)),
+    : header_filename(create_filename(settings.file_name, settings.header_extension)),
       c_filename(create_filename(settings.file_name, settings.c_extension)),
       output_dir(settings.output_dir),
       header_output_dir(settings.header_output_dir),
@@ -104,6 +103,10 @@ CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)
   has_typed_options = has_options_with_type();
   has_modes = has_options_with_mode();
   check_required_options = has_required() || has_dependencies() || multiple_options;
+  // An option with the letter '?' takes the place of the fixed case '?'.
+  for (const auto &opt : quorrel_options)
+    if (opt->short_name == '?')
+      handle_question_mark = false;
   has_hidden = !strict_hidden && has_hidden_options();
   has_details = has_options_with_details(strict_hidden);
 

@@ -54,10 +54,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // The help lines: with hidden options, and with details (which also shows
   // hidden options unless they are strictly hidden).
   std::vector<std::string> generate_help_option_list(bool include_hidden, bool include_details);
-  // One option's description with its annotations, wrapped from `desc_column`.
-  void generate_help_desc_print(std::ostream &stream, unsigned desc_column, const std::string &descript,
-                                const std::optional<std::string> &defval, const std::string &values,
-                                const std::string &show_required);
   // One option's item of the long usage line.
   void generate_option_usage_string(const quorrel_option &opt, std::ostream &stream);
   // The generated usage line and, in the long form, one line per mode, each
@@ -90,11 +86,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_help_option_print(std::ostream &stream, unsigned indent) override;
   void generate_full_help_option_print(std::ostream &stream, unsigned indent) override;
   void generate_detailed_help_option_print(std::ostream &stream, unsigned indent) override;
-  void generate_help_option_print_from_lists(std::ostream &stream, unsigned indent,
-                                             const std::vector<std::string> &full,
-                                             const std::vector<std::string> &short_list,
-                                             const std::string &target,
-                                             const std::string &source);
 
   // Header sections.
   void generate_enum_types(std::ostream &stream, unsigned indent) override;
@@ -134,9 +125,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void generate_update_multiple_given(std::ostream &stream, unsigned indent) override;
   // Source section: the included getopt_long.
   void generate_custom_getopt(std::ostream &stream, unsigned indent) override;
-
-  const std::string &header_path() const { return header_filename; }
-  const std::string &source_path() const { return c_filename; }
 
  private:
   // The cases of one pass over the options: those with a short letter, or
@@ -185,7 +173,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                           std::string::size_type desc_column, std::string &description) const;
   void append_help_description(std::string &out, const quorrel_option &opt) const;
 
-  std::string filename;  // base name of both files, may hold a directory
   std::string header_filename;
   std::string c_filename;
   std::string output_dir;

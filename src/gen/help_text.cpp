@@ -127,15 +127,6 @@ void append_annotated_description(std::string &text, const std::string &descript
   }
 }
 
-std::string annotated_description(const std::string &descript,
-                                  const std::optional<std::string> &defval,
-                                  const std::string &values, const std::string &show_required) {
-  std::string text;
-  append_annotated_description(text, descript, defval, !values.empty(),
-                               [&values](std::string &out) { out += values; }, show_required);
-  return text;
-}
-
 // The most digits a row number has.
 const std::size_t NUMBER_WIDTH = 20;
 
@@ -268,14 +259,6 @@ std::string CmdlineParserCreator::generate_description() {
 
 std::string CmdlineParserCreator::generate_versiontext() {
   return wrapped_or_empty(quorrel_versiontext);
-}
-
-void CmdlineParserCreator::generate_help_desc_print(std::ostream &stream, unsigned desc_column,
-                                                    const std::string &descript,
-                                                    const std::optional<std::string> &defval,
-                                                    const std::string &values,
-                                                    const std::string &show_required) {
-  stream << wrapped(desc_column, 2, annotated_description(descript, defval, values, show_required));
 }
 
 void CmdlineParserCreator::append_help_description(std::string &out,
@@ -423,7 +406,7 @@ class AssignmentWriter {
   AssignmentWriter(std::ostream &stream, unsigned indent, HelpLists &store,
                    const HelpLists::List &full, const std::string &target,
                    const std::string &source)
-      : store(store), full(full), lines(stream, indent), target(target), source(source),
+      : store(store), full(full), lines(stream, indent), target(target),
         names_plain(!has_line_feed(target) && !has_line_feed(source)) {
     row.shared = true;
     row.target = target;
@@ -499,7 +482,6 @@ class AssignmentWriter {
   LineText lines;
   RowsOut out{lines, false};
   const std::string &target;
-  const std::string &source;
   const bool names_plain;
   print_help_string_fragment row;
   char target_digits[NUMBER_WIDTH], source_digits[NUMBER_WIDTH];
@@ -511,22 +493,6 @@ class AssignmentWriter {
 };
 
 }  // namespace
-
-void CmdlineParserCreator::generate_help_option_print_from_lists(
-    std::ostream &stream, unsigned indent, const std::vector<std::string> &full,
-    const std::vector<std::string> &short_list, const std::string &target,
-    const std::string &source) {
-  HelpLists store([](std::string &, const quorrel_option &) { QUORREL_BUG(); });
-  HelpLists::List full_rows;
-  for (const std::string &line : full) {
-    full_rows.push_back(HelpLists::Row{nullptr, store.kept.size(), line.size(), name_hash(line)});
-    store.kept += line;
-  }
-  AssignmentWriter rows(stream, indent, store, full_rows, target, source);
-  for (const std::string &line : short_list)
-    rows.add(HelpLists::Row{nullptr, HelpLists::Row::NOT_KEPT, line.size(), name_hash(line)}, &line);
-  help_array_size = std::to_string(rows.finish());
-}
 
 int CmdlineParserCreator::computed_help_list(bool include_hidden, bool include_details,
                                              HelpRowWriter *rows_out) {

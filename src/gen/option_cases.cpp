@@ -61,7 +61,6 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     return record_and_return;
   };
 
-  handle_question_mark = true;
   bool first = true;          // no ordinary long-only option written yet
   bool at_line_start = true;  // the next fragment needs its indentation
   bool ends_program = false;  // a help or version fragment written
@@ -77,8 +76,6 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     if (!entry)
       break;
     const quorrel_option &opt = *entry;
-    if (opt.short_name == '?')
-      handle_question_mark = false;
     if ((opt.short_name != 0) != has_short_option)
       continue;
 

@@ -225,12 +225,6 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
 int CmdlineParserCreator::generate_source(OutputFiles &outputs) {
   usage_string = generate_usage_string();
   getopt_string = generate_getopt_string();
-  // The template reads its flags once, before the option cases run; an
-  // option with the letter '?' takes the place of the fixed case '?'.
-  handle_question_mark = true;
-  for (const auto &opt : quorrel_options)
-    if (opt->short_name == '?')
-      handle_question_mark = false;
 
   // check_modes is called only by the conflict checks of two modes that
   // have options; with fewer there is nothing to check and it would stand

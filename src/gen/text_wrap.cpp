@@ -12,13 +12,6 @@ bool is_line_end(char c) { return c == '\n' || c == '\r'; }
 
 }  // namespace
 
-int not_newlines(std::string_view text, int &count) {
-  count = 0;
-  while (static_cast<std::string_view::size_type>(count) < text.size() && is_line_end(text[count]))
-    ++count;
-  return count;
-}
-
 void wrap_cstr(std::string &wrapped, unsigned from_column, unsigned second_indent,
                std::string_view text) {
   // The text is read as a C string would be: it ends at a NUL. A backslash

@@ -6,10 +6,6 @@
 #include <string>
 #include <string_view>
 
-// The number of line-end characters (carriage return or line feed) at the
-// start of the text, also stored in `count`.
-int not_newlines(std::string_view text, int &count);
-
 // Appends the text to `wrapped`, broken before any word that would reach
 // column 80. The text starts at column `from_column`; every further line is
 // indented by from_column + second_indent blanks. Line ends in the text are

@@ -69,8 +69,6 @@ std::string strip_path(const std::string &path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-bool is_numeric(const quorrel_option &opt) { return is_numeric_type(opt.arg_type); }
-
 bool string_contains(const opt_text &text, const char *pattern) {
   return text && text->find(pattern) != std::string::npos;
 }

@@ -26,5 +26,4 @@ std::string canonize_var(const std::string &long_name);
 std::string to_upper(const std::string &text);
 // The part after the last '/', else after the last backslash, else all.
 std::string strip_path(const std::string &path);
-bool is_numeric(const quorrel_option &opt);
 bool string_contains(const opt_text &text, const char *pattern);

@@ -12,12 +12,9 @@
 namespace {
 
 TEST(FormattedOutput, PrintsWhatTheCompiledLiteralPrints) {
-  ::testing::internal::CaptureStdout();
-  output_formatted_string("a\\nb \\\"c\\\" \\t \\\\n \\101\\x42 \\q end\\");
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "a\nb \"c\" \t \\n AB \\q end\\\n");
-  ::testing::internal::CaptureStdout();
-  output_formatted_string("up to \\0 here");
-  EXPECT_EQ(::testing::internal::GetCapturedStdout(), "up to \n");
+  EXPECT_EQ(printed_text("a\\nb \\\"c\\\" \\t \\\\n \\101\\x42 \\q end\\"),
+            "a\nb \"c\" \t \\n AB \\q end\\");
+  EXPECT_EQ(printed_text("up to \\0 here"), "up to ");
 }
 
 class AutomaticOptionsTest : public ::testing::Test {

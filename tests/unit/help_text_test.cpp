@@ -21,21 +21,6 @@ using Lines = std::vector<std::string>;
 
 std::string blanks(std::size_t n) { return std::string(n, ' '); }
 
-TEST(NotNewlines, CountsLineEndsAtTheStart) {
-  struct Case {
-    const char *text;
-    int expected;
-  };
-  const Case cases[] = {
-      {"", 0}, {"abc", 0}, {"a\n", 0}, {"\n\nx", 2}, {"\r\n", 2}, {"\n\r\n ", 3},
-  };
-  for (const Case &c : cases) {
-    int count = -1;
-    EXPECT_EQ(not_newlines(c.text, count), c.expected) << c.text;
-    EXPECT_EQ(count, c.expected) << c.text;
-  }
-}
-
 TEST(Utf8Columns, EachCharacterAndEachStrayByteIsOneColumn) {
   struct Case {
     const char *bytes;
@@ -229,17 +214,20 @@ TEST_F(HelpTextTest, HiddenOptionsAndDetailsDependOnTheRequestedHelp) {
 }
 
 TEST_F(HelpTextTest, ShortArrayPointsAtTheEqualRowsOfTheLongOne) {
-  CmdlineParserCreator &gen = load("option \"a\" - \"a\" optional\n", without_automatic_options());
+  GeneratorSettings settings = without_automatic_options();
+  settings.struct_name = "x";
+  // Section A holds only a hidden option: the plain help opens with B, whose
+  // heading has no equal row in the full array (there it follows an option).
+  // It is assigned its own text, and the row after it still points into the
+  // full array.
+  CmdlineParserCreator &gen = load(
+      "section \"A\"\noption \"secret\" - \"invisible\" hidden optional\n"
+      "section \"B\"\noption \"shown\" s \"visible\" optional\n",
+      settings);
   std::ostringstream out;
-  // "x" has no equal row: it is assigned its own text, and the rows after
-  // it still point into the long array; "a" comes again after "c", where
-  // the long array has no "a" left.
-  gen.generate_help_option_print_from_lists(out, 2, {"a", "b", "c", "d", "e"},
-                                            {"a", "c", "x", "a", "e"}, "t", "s");
-  EXPECT_EQ(out.str(),
-            "t[0] = s[0];\n  t[1] = s[2];\n  t[2] = \"x\";\n  t[3] = \"a\";\n  t[4] = s[4];\n"
-            "  t[5] = 0; \n  ");
-  EXPECT_EQ(gen.help_array_size, "6");
+  gen.generate_help_option_print(out, 2);
+  EXPECT_EQ(out.str(), "x_help[0] = \"B:\";\n  x_help[1] = x_full_help[3];\n  x_help[2] = 0; \n  ");
+  EXPECT_EQ(gen.help_array_size, "3");
 }
 
 TEST_F(HelpTextTest, HelpArraysAreFilledFromTheLongestList) {
