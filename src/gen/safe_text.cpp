@@ -324,14 +324,6 @@ void append_c_escapes_kept(std::string &out, std::string_view text) {
   out.append(text.data() + copied, text.size() - copied);
 }
 
-std::string c_escapes_kept(const std::string &text) {
-  if (text.find('\\') == std::string::npos)
-    return text;
-  std::string out;
-  append_c_escapes_kept(out, text);
-  return out;
-}
-
 namespace {
 
 // The position of the first '*', '/' or '?' from `from` on, or npos.

@@ -48,10 +48,10 @@ std::string c_format_safe(const std::string &text);
 bool c_literal_unchanged(std::string_view text, bool format);
 bool c_comment_unchanged(std::string_view text);
 
-// The text with every backslash that starts no valid C escape doubled, and
-// nothing else changed: for texts that are composed (wrapped, joined) before
-// they reach a literal, so that a backslash cannot pair with what follows.
-std::string c_escapes_kept(const std::string &text);
+// Appends the text with every backslash that starts no valid C escape
+// doubled, and nothing else changed: for texts that are composed (wrapped,
+// joined) before they reach a literal, so that a backslash cannot pair with
+// what follows.
 void append_c_escapes_kept(std::string &out, std::string_view text);
 
 // The bytes a C compiler makes of string literal contents (as written by the
