@@ -14,7 +14,7 @@ namespace {
 // Free text still pending at the end of the file follows the last option.
 void attach_pending_text() {
   if (current_text && !quorrel_options.empty()) {
-    quorrel_options.back().extras().text_after = std::move(*current_text);
+    quorrel_options.back().text_after = std::move(*current_text);
     current_text.reset();
   }
 }

@@ -34,8 +34,8 @@ void expect_option(const std::string *long_name) {
 
 quorrel_option &building_option() { return *building; }
 
-bool finish_option(int line, int kind, opt_text long_name, char short_name,
-                   opt_text description) {
+bool finish_option(int line, int kind, std::optional<std::string> long_name, char short_name,
+                   std::optional<std::string> description) {
   std::unique_ptr<quorrel_option> opt = std::move(building);
   opt->file_name = quorrel_input_filename_ptr();
   opt->line_number = line;
@@ -60,7 +60,7 @@ bool finish_option(int line, int kind, opt_text long_name, char short_name,
 
 void add_free_text(const std::string &text) {
   if (current_option) {
-    opt_text &after = current_option->extras().text_after;
+    std::optional<std::string> &after = current_option->text_after;
     if (after)
       *after += text;
     else

@@ -15,8 +15,8 @@ quorrel_option &building_option();
 void expect_option(const std::string *long_name);
 // Names the record, checks it and adds it to the model; false (after the
 // report) when the model rejects it.
-bool finish_option(int line, int kind, opt_text long_name, char short_name,
-                   opt_text description);
+bool finish_option(int line, int kind, std::optional<std::string> long_name, char short_name,
+                   std::optional<std::string> description);
 // A text statement: it follows the last option statement in the help, or,
 // before any, waits for the next option.
 void add_free_text(const std::string &text);

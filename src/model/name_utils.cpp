@@ -71,6 +71,6 @@ std::string strip_path(const std::string &path) {
 
 bool is_numeric(const quorrel_option &opt) { return is_numeric_type(opt.arg_type); }
 
-bool string_contains(const opt_text &text, const char *pattern) {
+bool string_contains(const std::optional<std::string> &text, const char *pattern) {
   return text && text->find(pattern) != std::string::npos;
 }

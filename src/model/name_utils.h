@@ -27,4 +27,4 @@ std::string to_upper(const std::string &text);
 // The part after the last '/', else after the last backslash, else all.
 std::string strip_path(const std::string &path);
 bool is_numeric(const quorrel_option &opt);
-bool string_contains(const opt_text &text, const char *pattern);
+bool string_contains(const std::optional<std::string> &text, const char *pattern);

@@ -54,8 +54,8 @@ int OptionList::add_if_free(std::unique_ptr<quorrel_option> &opt, std::uint32_t 
 
 void OptionList::note_properties(const quorrel_option &opt) {
   any_hidden = any_hidden || opt.hidden;
-  any_details = any_details || opt.details();
-  any_visible_details = any_visible_details || (opt.details() && !opt.hidden);
+  any_details = any_details || opt.details;
+  any_visible_details = any_visible_details || (opt.details && !opt.hidden);
 }
 
 void OptionList::index(const quorrel_option &opt, long position) {

@@ -10,13 +10,13 @@ void set_default_required_property(quorrel_option &opt) {
 }
 
 bool check_dependency(const quorrel_option &opt) {
-  if (!opt.dependon())
+  if (!opt.dependon)
     return true;
-  if (*opt.dependon() == *opt.long_name) {
+  if (*opt.dependon == *opt.long_name) {
     yyerror(opt, "option depends on itself");
     return false;
   }
-  const quorrel_option *target = quorrel_options.find_long(*opt.dependon());
+  const quorrel_option *target = quorrel_options.find_long(*opt.dependon);
   if (!target || target->automatic) {
     yyerror(opt, "option depends on undefined option");
     return false;
