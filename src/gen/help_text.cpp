@@ -17,12 +17,12 @@
 #include "gen/line_text.h"
 #include "gen/help_items.h"
 #include "gen/mode_options.h"
+#include "gen/name_hash.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
 #include "gen/text_wrap.h"
 #include "gen/utf8.h"
 #include "model/acceptedvalues.h"
-#include "model/flat_name_index.h"
 #include "model/globals.h"
 #include "skel_fragments.h"
 

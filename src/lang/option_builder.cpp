@@ -1,6 +1,5 @@
 #include "lang/option_builder.h"
 
-#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -13,23 +12,12 @@
 namespace {
 
 std::unique_ptr<quorrel_option> building;
-std::uint32_t building_long_hash = 0;
-bool building_long_hashed = false;
 
 }  // namespace
 
 void begin_option() {
   building = std::make_unique<quorrel_option>();
   forget_completion_hint(*building);
-  building_long_hashed = false;
-}
-
-void expect_option(const std::string *long_name) {
-  if (!long_name)
-    return;
-  building_long_hash = OptionList::hash_of_long(*long_name);
-  quorrel_options.prefetch_long(building_long_hash);
-  building_long_hashed = true;
 }
 
 quorrel_option &building_option() { return *building; }
@@ -47,8 +35,7 @@ bool finish_option(int line, int kind, std::optional<std::string> long_name, cha
     return false;
   quorrel_option *added = opt.get();
   // On success the list owns the record; a refused record stays here.
-  int status = building_long_hashed ? quorrel_add_option(opt, building_long_hash)
-                                    : quorrel_add_option(opt);
+  int status = quorrel_add_option(opt);
   if (status != 0) {
     check_result(status, *opt);
     return false;

@@ -74,6 +74,3 @@ int quorrel_add_option(std::unique_ptr<quorrel_option> &opt) {
   return quorrel_options.add_if_free(opt);
 }
 
-int quorrel_add_option(std::unique_ptr<quorrel_option> &opt, std::uint32_t long_hash) {
-  return quorrel_options.add_if_free(opt, long_hash);
-}

@@ -22,13 +22,9 @@ constexpr std::array<char, 256> identifier_bytes = make_identifier_bytes();
 
 }  // namespace
 
-void copy_c_identifier(const char *from, std::size_t size, char *to) {
-  for (std::size_t i = 0; i < size; ++i)
-    to[i] = identifier_bytes[static_cast<unsigned char>(from[i])];
-}
-
 std::string c_identifier(std::string text) {
-  copy_c_identifier(text.data(), text.size(), &text[0]);
+  for (char &c : text)
+    c = identifier_bytes[static_cast<unsigned char>(c)];
   return text;
 }
 

@@ -1,7 +1,6 @@
 // Turning names of the description into C identifiers and similar helpers.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 #include "model/option.h"
@@ -10,9 +9,6 @@
 // identifiers: every character that cannot stand in one ('-', '.', '/', a
 // blank, ...) becomes '_', so no name can change the code around it.
 std::string c_identifier(std::string text);
-// The same, of the `size` bytes at `from`, written to `to` (which may be
-// `from`).
-void copy_c_identifier(const char *from, std::size_t size, char *to);
 // Function and file names.
 std::string canonize_names(const std::string &name);
 // Group and mode names.

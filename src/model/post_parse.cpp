@@ -24,9 +24,4 @@ bool check_dependency(const quorrel_option &opt) {
   return true;
 }
 
-void set_var_name(quorrel_option &opt, std::string &scratch) {
-  const std::string &name = *opt.long_name;
-  scratch.resize(name.size());
-  copy_c_identifier(name.data(), name.size(), &scratch[0]);
-  opt.var_name.emplace(scratch);
-}
+void set_var_name(quorrel_option &opt) { opt.var_name = c_identifier(*opt.long_name); }
