@@ -39,7 +39,7 @@ class OptionList {
   // of options the records no longer stay in the cache from one pass to the
   // next; the strings lie where the processor would not look by itself.
   // Kept because 40000 options must cost at most 2.2 times 20000 (the
-  // bench): with it 2.15 to 2.3 on a busy machine, with plain deque
+  // bench): with it 2.13 to 2.3 (the records before: 2.0 to 2.1), with plain deque
   // iteration 2.5 to 2.9.
   class const_iterator {
    public:
