@@ -22,7 +22,7 @@ const char *const GENERATOR_VERSION = "version 2.22.6";
 
 // A package text as a macro value: the quoted text, or the bare word the
 // build system may define instead.
-std::string macro_value(const opt_text &text, const char *fallback) {
+std::string macro_value(const std::optional<std::string> &text, const char *fallback) {
   return text ? "\"" + c_string_safe(*text) + "\"" : fallback;
 }
 

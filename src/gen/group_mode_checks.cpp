@@ -210,8 +210,8 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream, un
   for (const quorrel_option *opt : option_subsets().dependent) {
     check.option_var_name = *opt->var_name;
     check.option_descr = format_safe(option_description(*opt), scratch);
-    check.dep_var_name = canonize_name(*opt->dependon());
-    check.dep_long_name = format_safe(*opt->dependon(), scratch);
+    check.dep_var_name = canonize_name(*opt->dependon);
+    check.dep_long_name = format_safe(*opt->dependon, scratch);
     put_text(stream, blanks);
     check.generate_dependant_option(stream, indent);
     put_text(stream, "\n", 1);

@@ -17,7 +17,7 @@ using Members = std::shared_ptr<const std::vector<const quorrel_option *>>;
 std::map<std::string, Members> members_by_name(bool show_hidden, bool of_groups) {
   std::map<std::string, std::vector<const quorrel_option *>> lists;
   for (const auto &opt : quorrel_options) {
-    const opt_text &name = of_groups ? opt->group_name : opt->mode_name;
+    const std::optional<std::string> &name = of_groups ? opt->group_name : opt->mode_name;
     if (name && (!opt->hidden || show_hidden))
       lists[*name].push_back(opt.get());
   }
@@ -75,7 +75,7 @@ void CmdlineParserCreator::each_help_item(bool show_hidden, bool include_details
 
     // A section is announced by a visible option, or by an option with text.
     if (opt.section && (!last_section || *last_section != *opt.section) &&
-        (visible || opt.text_before() || opt.text_after())) {
+        (visible || opt.text_before || opt.text_after)) {
       HelpItem heading = item(HelpItem::Kind::section, *opt.section);
       heading.desc_in = &opt.section_desc;
       heading.after_option = option_written;
@@ -100,15 +100,15 @@ void CmdlineParserCreator::each_help_item(bool show_hidden, bool include_details
       visit(context, heading);
       last_mode = &*opt.mode_name;
     }
-    if (opt.text_before())
-      add(HelpItem::Kind::text, *opt.text_before());
+    if (opt.text_before)
+      add(HelpItem::Kind::text, *opt.text_before);
     if (visible) {
       add(HelpItem::Kind::option, *opt.long_name);
       option_written = true;
     }
-    if (opt.details() && include_details && visible)
-      add(HelpItem::Kind::details, *opt.details());
-    if (opt.text_after())
-      add(HelpItem::Kind::text, *opt.text_after());
+    if (opt.details && include_details && visible)
+      add(HelpItem::Kind::details, *opt.details);
+    if (opt.text_after)
+      add(HelpItem::Kind::text, *opt.text_after);
   }
 }

@@ -17,12 +17,12 @@
 #include "gen/line_text.h"
 #include "gen/help_items.h"
 #include "gen/mode_options.h"
+#include "gen/name_hash.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
 #include "gen/text_wrap.h"
 #include "gen/utf8.h"
 #include "model/acceptedvalues.h"
-#include "model/flat_name_index.h"
 #include "model/globals.h"
 #include "skel_fragments.h"
 
@@ -38,7 +38,7 @@ std::string wrapped(unsigned from_column, unsigned second_indent, const std::str
   return out;
 }
 
-std::string wrapped_or_empty(const opt_text &text) { return text ? wrapped(0, 0, *text) : ""; }
+std::string wrapped_or_empty(const std::optional<std::string> &text) { return text ? wrapped(0, 0, *text) : ""; }
 
 // The columns an option column takes where the program prints it: its
 // escapes as what they stand for, a UTF-8 character as one column. Plain
@@ -89,7 +89,7 @@ std::string::size_type description_column() {
 // Appends "\n Group: name" or "\n Mode: name", and the description on the
 // next line.
 void append_heading(std::string &out, const char *kind, const std::string &name,
-                    const opt_text &desc) {
+                    const std::optional<std::string> &desc) {
   out += "\\n";
   out += kind;
   out += name;
@@ -548,7 +548,7 @@ namespace {
 // of line ends (one in two bytes at most) gains a line break and at most 34
 // blanks, and so does each wrap (one in 22 bytes at most).
 std::size_t help_rows_bound(const quorrel_option &opt, const std::string &show_required) {
-  auto size = [](const opt_text &text) -> std::size_t { return text ? text->size() : 0; };
+  auto size = [](const std::optional<std::string> &text) -> std::size_t { return text ? text->size() : 0; };
   auto shared_size = [](const shared_text &text) -> std::size_t { return text ? text->size() : 0; };
   auto wrapped = [](std::size_t n) { return 20 * n + 200; };
   // The option line: its names unwrapped, then the description with its
@@ -557,10 +557,10 @@ std::size_t help_rows_bound(const quorrel_option &opt, const std::string &show_r
   if (opt.accepted_values)
     for (const std::string &value : *opt.accepted_values)
       annotated += value.size() + 8;
-  std::size_t bound = size(opt.long_name) + size(opt.typestr()) + wrapped(annotated);
+  std::size_t bound = size(opt.long_name) + size(opt.typestr) + wrapped(annotated);
   const std::size_t others[] = {
-      size(opt.details()),       size(opt.text_before()),
-      size(opt.text_after()),    shared_size(opt.section),
+      size(opt.details),       size(opt.text_before),
+      size(opt.text_after),    shared_size(opt.section),
       shared_size(opt.section_desc), size(opt.group_name) + shared_size(opt.group_desc),
       size(opt.mode_name) + shared_size(opt.mode_desc)};
   for (const std::size_t other : others)

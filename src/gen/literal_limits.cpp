@@ -17,7 +17,7 @@ unsigned long literal_length(const std::string &text, bool format) {
 }
 
 // Reports the text when it is too long; true when it is not.
-bool short_enough(const opt_text &text, const char *what, bool format, unsigned long limit,
+bool short_enough(const std::optional<std::string> &text, const char *what, bool format, unsigned long limit,
                   const char *file, int line) {
   if (!text)
     return true;
@@ -51,7 +51,7 @@ bool check_literal_lengths(CmdlineParserCreator &generator) {
     const int line = opt.line_number;
     ok &= short_enough(opt.long_name, "long name", true, NAME_TEXT_LIMIT, file, line);
     ok &= short_enough(opt.group_name, "group name", true, NAME_TEXT_LIMIT, file, line);
-    ok &= short_enough(opt.dependon(), "dependon", true, NAME_TEXT_LIMIT, file, line);
+    ok &= short_enough(opt.dependon, "dependon", true, NAME_TEXT_LIMIT, file, line);
     ok &= short_enough(opt.default_value, "default value", false, literal, file, line);
     if (opt.accepted_values)
       for (const std::string &value : *opt.accepted_values)

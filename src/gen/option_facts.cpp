@@ -23,8 +23,8 @@ std::string values_array_name(const std::string &parser, const quorrel_option &o
 }
 
 std::string help_type_text(const quorrel_option &opt) {
-  if (opt.typestr())
-    return *opt.typestr();
+  if (opt.typestr)
+    return *opt.typestr;
   const char *name = arg_names[opt.arg_type];
   return name ? name : "";
 }

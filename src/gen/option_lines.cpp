@@ -36,7 +36,7 @@ const std::string_view args_info_name = "args_info";
 // An occurrence bound as a C constant: the number without leading zeros
 // (they would make it octal, or invalid with an 8 or 9). Bounds beyond int
 // were rejected when the option was defined.
-std::string_view bound_constant(const opt_text &bound) {
+std::string_view bound_constant(const std::optional<std::string> &bound) {
   static const std::string zero = "0";
   static const std::string largest = largest_bound();
   const std::string &text = bound ? *bound : zero;
@@ -178,7 +178,7 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
     const quorrel_option &opt = *record;
     const bool visible = !opt.hidden || !strict_hidden;
     if (opt.section && (!last_section || *last_section != *opt.section) &&
-        (visible || opt.text_before() || opt.text_after())) {
+        (visible || opt.text_before || opt.text_after)) {
       last_section = &*opt.section;
       rows += opt.section_desc ? 2 : 1;
     }
@@ -190,14 +190,14 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
       last_mode = &*opt.mode_name;
       ++rows;
     }
-    if (opt.text_before())
+    if (opt.text_before)
       ++rows;
     option_rows.push_back(visible ? rows : no_row);
     if (visible)
       ++rows;
-    if (opt.details() && has_details && visible)
+    if (opt.details && has_details && visible)
       ++rows;
-    if (opt.text_after())
+    if (opt.text_after)
       ++rows;
   }
 
@@ -221,8 +221,8 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
     ++row;
     init.multiple = opt.multiple;
     if (opt.multiple) {
-      init.min = bound_constant(opt.multiple_min());
-      init.max = bound_constant(opt.multiple_max());
+      init.min = bound_constant(opt.multiple_min);
+      init.max = bound_constant(opt.multiple_max);
     }
     init.write(plain_out);
   }

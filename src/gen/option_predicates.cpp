@@ -61,7 +61,7 @@ bool has_options_with_mode() {
 
 bool has_options_with_details(bool strict_hidden) {
   return some_option([strict_hidden](const quorrel_option &o) {
-    return o.details() && !(o.hidden && strict_hidden);
+    return o.details && !(o.hidden && strict_hidden);
   });
 }
 
@@ -75,7 +75,7 @@ bool has_required() {
 }
 
 bool has_dependencies() {
-  return some_option([](const quorrel_option &o) { return o.dependon().has_value(); });
+  return some_option([](const quorrel_option &o) { return o.dependon.has_value(); });
 }
 
 bool has_hidden_options() {

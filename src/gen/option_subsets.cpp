@@ -9,7 +9,7 @@ OptionSubsets::OptionSubsets(const OptionList &options) {
       multiple.push_back(opt);
     if (opt->multiple && opt->arg_type != ARG_NO)
       listed.push_back(opt);
-    if (opt->dependon())
+    if (opt->dependon)
       dependent.push_back(opt);
     if (opt->group_name)
       grouped.push_back(opt);

@@ -1,6 +1,5 @@
 #include "lang/option_builder.h"
 
-#include <cstdint>
 #include <memory>
 #include <utility>
 
@@ -13,29 +12,18 @@
 namespace {
 
 std::unique_ptr<quorrel_option> building;
-std::uint32_t building_long_hash = 0;
-bool building_long_hashed = false;
 
 }  // namespace
 
 void begin_option() {
   building = std::make_unique<quorrel_option>();
   forget_completion_hint(*building);
-  building_long_hashed = false;
-}
-
-void expect_option(const std::string *long_name) {
-  if (!long_name)
-    return;
-  building_long_hash = OptionList::hash_of_long(*long_name);
-  quorrel_options.prefetch_long(building_long_hash);
-  building_long_hashed = true;
 }
 
 quorrel_option &building_option() { return *building; }
 
-bool finish_option(int line, int kind, opt_text long_name, char short_name,
-                   opt_text description) {
+bool finish_option(int line, int kind, std::optional<std::string> long_name, char short_name,
+                   std::optional<std::string> description) {
   std::unique_ptr<quorrel_option> opt = std::move(building);
   opt->file_name = quorrel_input_filename_ptr();
   opt->line_number = line;
@@ -47,8 +35,7 @@ bool finish_option(int line, int kind, opt_text long_name, char short_name,
     return false;
   quorrel_option *added = opt.get();
   // On success the list owns the record; a refused record stays here.
-  int status = building_long_hashed ? quorrel_add_option(opt, building_long_hash)
-                                    : quorrel_add_option(opt);
+  int status = quorrel_add_option(opt);
   if (status != 0) {
     check_result(status, *opt);
     return false;
@@ -60,7 +47,7 @@ bool finish_option(int line, int kind, opt_text long_name, char short_name,
 
 void add_free_text(const std::string &text) {
   if (current_option) {
-    opt_text &after = current_option->extras().text_after;
+    std::optional<std::string> &after = current_option->text_after;
     if (after)
       *after += text;
     else

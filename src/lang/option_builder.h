@@ -1,6 +1,7 @@
 // The option statement being read, and what happens when it is complete.
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "model/option.h"
@@ -10,13 +11,10 @@ enum OptionStatementKind { PLAIN_OPTION, GROUP_OPTION, MODE_OPTION };
 // Starts a fresh record for the properties that follow.
 void begin_option();
 quorrel_option &building_option();
-// The long name is known (the statement's properties follow): its place in
-// the option index is fetched meanwhile.
-void expect_option(const std::string *long_name);
 // Names the record, checks it and adds it to the model; false (after the
 // report) when the model rejects it.
-bool finish_option(int line, int kind, opt_text long_name, char short_name,
-                   opt_text description);
+bool finish_option(int line, int kind, std::optional<std::string> long_name, char short_name,
+                   std::optional<std::string> description);
 // A text statement: it follows the last option statement in the help, or,
 // before any, waits for the next option.
 void add_free_text(const std::string &text);

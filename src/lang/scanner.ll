@@ -367,7 +367,7 @@ bool take_plain_string() {
     *text = '\0';
     return false;
   }
-  yylval.str = opt_text::new_string(text, static_cast<std::size_t>(close - text));
+  yylval.str = new std::string(text, static_cast<std::size_t>(close - text));
   updateTokenInfo(static_cast<int>(close + 1 - yytext));
   // The closing quote is the token's text, as when the string is read in
   // pieces; a blank after it is taken as with the other tokens.
@@ -517,7 +517,7 @@ void update_count_line(const char *text) {
 
 std::string *flush_buffer() {
   // A NUL ends the value, as in C.
-  std::string *value = opt_text::new_string(string_buffer.c_str());
+  std::string *value = new std::string(string_buffer.c_str());
   string_buffer.clear();
   return value;
 }

@@ -4,8 +4,8 @@
 
 namespace {
 
-opt_text copy_or_none(const char *text) {
-  return text ? opt_text(text) : std::nullopt;
+std::optional<std::string> copy_or_none(const char *text) {
+  return text ? std::optional<std::string>(text) : std::nullopt;
 }
 
 // A copy of a section's text that the records can point to.
@@ -16,7 +16,7 @@ shared_text keep_section_text(const char *text) {
   return shared_text(&quorrel_section_texts.back());
 }
 
-int define(opt_text &target, const char *text) {
+int define(std::optional<std::string> &target, const char *text) {
   target = std::string(text ? text : "");
   return 0;
 }
@@ -74,6 +74,3 @@ int quorrel_add_option(std::unique_ptr<quorrel_option> &opt) {
   return quorrel_options.add_if_free(opt);
 }
 
-int quorrel_add_option(std::unique_ptr<quorrel_option> &opt, std::uint32_t long_hash) {
-  return quorrel_options.add_if_free(opt, long_hash);
-}

@@ -1,7 +1,6 @@
 // Operations that put the statements of a description into the model.
 #pragma once
 
-#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -34,6 +33,3 @@ int quorrel_has_option(const quorrel_option &opt);
 // Appends the record unless its names are taken; then it returns 2 or 3 and
 // leaves the record with the caller, who reports it.
 int quorrel_add_option(std::unique_ptr<quorrel_option> &opt);
-// The same for a record whose long name was hashed (OptionList::hash_of_long)
-// while its statement was read.
-int quorrel_add_option(std::unique_ptr<quorrel_option> &opt, std::uint32_t long_hash);

@@ -6,21 +6,21 @@ OptionList &quorrel_options = *new OptionList;
 std::map<std::string, Group> quorrel_groups;
 std::map<std::string, Mode> quorrel_modes;
 
-opt_text quorrel_package;
-opt_text quorrel_version;
-opt_text quorrel_purpose;
-opt_text quorrel_description;
-opt_text quorrel_usage;
-opt_text quorrel_versiontext;
+std::optional<std::string> quorrel_package;
+std::optional<std::string> quorrel_version;
+std::optional<std::string> quorrel_purpose;
+std::optional<std::string> quorrel_description;
+std::optional<std::string> quorrel_usage;
+std::optional<std::string> quorrel_versiontext;
 
 shared_text current_section;
 shared_text current_section_desc;
 std::deque<std::string> quorrel_section_texts;
-opt_text current_text;
-opt_text current_args;
+std::optional<std::string> current_text;
+std::optional<std::string> current_args;
 
 bool default_to_optional = false;
-opt_text quorrel_input_filename;
+std::optional<std::string> quorrel_input_filename;
 int quorrel_count_line = 1;
 
 bool quorrel_package_given = false;
@@ -46,7 +46,7 @@ void quorrel_free() {
   current_section.reset();
   current_section_desc.reset();
   quorrel_section_texts.clear();
-  for (opt_text *text : {&quorrel_package, &quorrel_version, &quorrel_purpose, &quorrel_description,
+  for (std::optional<std::string> *text : {&quorrel_package, &quorrel_version, &quorrel_purpose, &quorrel_description,
                          &quorrel_usage, &quorrel_versiontext,
                          &current_text, &current_args,
                          &quorrel_input_filename})

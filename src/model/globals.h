@@ -28,22 +28,22 @@ extern OptionList &quorrel_options;
 extern std::map<std::string, Group> quorrel_groups;  // ordered by name
 extern std::map<std::string, Mode> quorrel_modes;    // ordered by name
 
-extern opt_text quorrel_package;
-extern opt_text quorrel_version;
-extern opt_text quorrel_purpose;
-extern opt_text quorrel_description;
-extern opt_text quorrel_usage;
-extern opt_text quorrel_versiontext;
+extern std::optional<std::string> quorrel_package;
+extern std::optional<std::string> quorrel_version;
+extern std::optional<std::string> quorrel_purpose;
+extern std::optional<std::string> quorrel_description;
+extern std::optional<std::string> quorrel_usage;
+extern std::optional<std::string> quorrel_versiontext;
 
 extern shared_text current_section;
 extern shared_text current_section_desc;
 // The names and descriptions of the sections, which the records point to.
 extern std::deque<std::string> quorrel_section_texts;
-extern opt_text current_text;  // free text waiting for the next option
-extern opt_text current_args;  // the tool options written in the file
+extern std::optional<std::string> current_text;  // free text waiting for the next option
+extern std::optional<std::string> current_args;  // the tool options written in the file
 
 extern bool default_to_optional;
-extern opt_text quorrel_input_filename;  // unset when reading standard input
+extern std::optional<std::string> quorrel_input_filename;  // unset when reading standard input
 extern int quorrel_count_line;
 
 // The parser's memory of what it has seen.

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
-#include <deque>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
 #include "lang/yyerror.h"
-#include "model/flat_name_index.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 
@@ -66,41 +65,21 @@ bool begins_with_digit(std::string_view identifier) {
 }
 
 // One namespace of identifiers; the first definition of each keeps it.
-// Identifiers are viewed where they are stored: in the model, or, for
-// composed ones, in this namespace's own store.
 class Identifiers {
  public:
-  Identifiers(std::vector<Report> &reports, std::size_t expected) : reports(reports) {
-    taken.reserve(expected);
-  }
+  explicit Identifiers(std::vector<Report> &reports) : reports(reports) {}
 
-  void claim(std::string_view identifier, const Origin &origin) {
-    claim(identifier, origin, decltype(taken)::hash_of(identifier));
-  }
-
-  // The hash of an identifier to claim a little later, its slot asked for now.
-  std::uint32_t look_ahead(std::string_view identifier) const {
-    const std::uint32_t hash = decltype(taken)::hash_of(identifier);
-    taken.prefetch(hash);
-    return hash;
-  }
-
-  void claim(std::string_view identifier, const Origin &origin, std::uint32_t hash) {
-    auto inserted = taken.emplace(identifier, origin, hash);
+  void claim(const std::string &identifier, const Origin &origin) {
+    auto inserted = taken.emplace(identifier, origin);
     if (inserted.second)
       return;
     // The report goes to the definition in the file.
     const Origin *later = &origin;
-    const Origin *earlier = inserted.first;
+    const Origin *earlier = &inserted.first->second;
     if (later->line == 0)
       std::swap(later, earlier);
     reports.push_back(Report{later->line, both(*later, *earlier) + " would both be named " +
-                                              quoted(std::string(identifier)) + " in C"});
-  }
-
-  void claim_composed(std::string identifier, const Origin &origin) {
-    composed.push_back(std::move(identifier));
-    claim(composed.back(), origin);
+                                              quoted(identifier) + " in C"});
   }
 
   // A name of the file whose identifier cannot be one.
@@ -115,8 +94,7 @@ class Identifiers {
 
  private:
   std::vector<Report> &reports;
-  std::deque<std::string> composed;
-  FlatNameIndex<Origin> taken;
+  std::unordered_map<std::string, Origin> taken;
 };
 
 // Groups or modes, in the order they were defined.
@@ -128,7 +106,7 @@ void check_table(const Table &table, const char *kind, std::vector<Report> &repo
     defined.emplace_back(entry.second.line, &entry.first);
   std::stable_sort(defined.begin(), defined.end(),
                    [](const auto &a, const auto &b) { return a.first < b.first; });
-  Identifiers names(reports, defined.size());
+  Identifiers names(reports);
   for (const auto &entry : defined) {
     Origin origin;
     origin.kind = Origin::Kind::named;
@@ -137,7 +115,7 @@ void check_table(const Table &table, const char *kind, std::vector<Report> &repo
     origin.line = entry.first;
     std::string identifier = canonize_name(*entry.second);
     if (names.valid(identifier, origin))
-      names.claim_composed(std::move(identifier), origin);
+      names.claim(identifier, origin);
   }
 }
 
@@ -146,22 +124,17 @@ void check_table(const Table &table, const char *kind, std::vector<Report> &repo
 // Variable names; then the constants of the enumerations, which share one
 // namespace: <var>__NULL and <var>_arg_<value> of every enum option.
 struct IdentifierCheck::Namespaces {
-  explicit Namespaces(std::size_t options) : variables(reports, options), constants(reports, 0) {}
+  Namespaces() : variables(reports), constants(reports) {}
   std::vector<Report> reports;
   Identifiers variables;
   Identifiers constants;
 };
 
-IdentifierCheck::IdentifierCheck(std::size_t options)
-    : namespaces(std::make_unique<Namespaces>(options)) {}
+IdentifierCheck::IdentifierCheck() : namespaces(std::make_unique<Namespaces>()) {}
 
 IdentifierCheck::~IdentifierCheck() = default;
 
-std::uint32_t IdentifierCheck::look_ahead(std::string_view var_name) const {
-  return namespaces->variables.look_ahead(var_name);
-}
-
-void IdentifierCheck::check(const quorrel_option &opt, std::uint32_t hash) {
+void IdentifierCheck::check(const quorrel_option &opt) {
   const std::string &var = *opt.var_name;
   Origin origin;
   origin.kind = Origin::Kind::option;
@@ -169,17 +142,17 @@ void IdentifierCheck::check(const quorrel_option &opt, std::uint32_t hash) {
   origin.line = opt.automatic ? 0 : opt.line_number;
   if (!namespaces->variables.valid(var, origin))
     return;
-  namespaces->variables.claim(var, origin, hash);
+  namespaces->variables.claim(var, origin);
   if (opt.arg_type != ARG_ENUM || !opt.accepted_values)
     return;
   Origin none = origin;
   none.kind = Origin::Kind::no_value;
-  namespaces->constants.claim_composed(var + "__NULL", none);
+  namespaces->constants.claim(var + "__NULL", none);
   for (const std::string &value : *opt.accepted_values) {
     Origin of_value = origin;
     of_value.kind = Origin::Kind::enum_value;
     of_value.name = &value;
-    namespaces->constants.claim_composed(enum_constant(var, value), of_value);
+    namespaces->constants.claim(enum_constant(var, value), of_value);
   }
 }
 

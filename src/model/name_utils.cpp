@@ -22,13 +22,9 @@ constexpr std::array<char, 256> identifier_bytes = make_identifier_bytes();
 
 }  // namespace
 
-void copy_c_identifier(const char *from, std::size_t size, char *to) {
-  for (std::size_t i = 0; i < size; ++i)
-    to[i] = identifier_bytes[static_cast<unsigned char>(from[i])];
-}
-
 std::string c_identifier(std::string text) {
-  copy_c_identifier(text.data(), text.size(), &text[0]);
+  for (char &c : text)
+    c = identifier_bytes[static_cast<unsigned char>(c)];
   return text;
 }
 
@@ -69,6 +65,6 @@ std::string strip_path(const std::string &path) {
   return cut == std::string::npos ? path : path.substr(cut + 1);
 }
 
-bool string_contains(const opt_text &text, const char *pattern) {
+bool string_contains(const std::optional<std::string> &text, const char *pattern) {
   return text && text->find(pattern) != std::string::npos;
 }

@@ -1,7 +1,6 @@
 // Turning names of the description into C identifiers and similar helpers.
 #pragma once
 
-#include <cstddef>
 #include <string>
 
 #include "model/option.h"
@@ -10,9 +9,6 @@
 // identifiers: every character that cannot stand in one ('-', '.', '/', a
 // blank, ...) becomes '_', so no name can change the code around it.
 std::string c_identifier(std::string text);
-// The same, of the `size` bytes at `from`, written to `to` (which may be
-// `from`).
-void copy_c_identifier(const char *from, std::size_t size, char *to);
 // Function and file names.
 std::string canonize_names(const std::string &name);
 // Group and mode names.
@@ -26,4 +22,4 @@ std::string canonize_var(const std::string &long_name);
 std::string to_upper(const std::string &text);
 // The part after the last '/', else after the last backslash, else all.
 std::string strip_path(const std::string &path);
-bool string_contains(const opt_text &text, const char *pattern);
+bool string_contains(const std::optional<std::string> &text, const char *pattern);

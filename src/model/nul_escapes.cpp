@@ -56,12 +56,12 @@ std::string nul_escape_report(const char *kind, const std::string &name) {
 std::string option_nul_escape_report(const quorrel_option &opt) {
   struct Name {
     const char *kind;
-    const opt_text &text;
+    const std::optional<std::string> &text;
   };
   const Name names[] = {{"long name", opt.long_name},
                         {"group name", opt.group_name},
                         {"mode name", opt.mode_name},
-                        {"dependon", opt.dependon()}};
+                        {"dependon", opt.dependon}};
   for (const Name &name : names)
     if (name.text) {
       std::string report = nul_escape_report(name.kind, *name.text);

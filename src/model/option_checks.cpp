@@ -61,8 +61,8 @@ int check_default_and_values(quorrel_option &opt) {
 int check_occurrence_bounds(const quorrel_option &opt) {
   if (!opt.multiple)
     return QUORREL_OK;
-  const std::string min = opt.multiple_min().value_or("0");
-  const std::string max = opt.multiple_max().value_or("0");
+  const std::string min = opt.multiple_min.value_or("0");
+  const std::string max = opt.multiple_max.value_or("0");
   const std::string largest = largest_bound();
   if (compare_decimal(min, largest) > 0 || compare_decimal(max, largest) > 0)
     return OCCURRENCE_BOUND_TOO_LARGE;
@@ -88,7 +88,7 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
   opt.section = current_section;
   opt.section_desc = current_section_desc;
   if (current_text)
-    opt.extras().text_before = std::move(current_text);
+    opt.text_before = std::move(current_text);
   current_text.reset();
 
   if (opt.group_name) {
@@ -121,7 +121,7 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
   if (opt.arg_type == ARG_FLAG) {
     if (opt.flag_state == -1)
       return SPECIFY_FLAG_STAT;
-    if (opt.default_value || opt.multiple || opt.arg_optional || opt.typestr() ||
+    if (opt.default_value || opt.multiple || opt.arg_optional || opt.typestr ||
         opt.accepted_values || opt.required_explicit)
       return NOT_ALLOWED;
     opt.required = 0;
@@ -167,7 +167,7 @@ int quorrel_create_option(std::unique_ptr<quorrel_option> &out, const char *long
   opt->multiple = multiple;
   opt->arg_optional = arg_optional;
   if (type_str)
-    opt->extras().typestr = std::string(type_str);
+    opt->typestr = std::string(type_str);
   opt->section = current_section;
   opt->section_desc = current_section_desc;
 

@@ -22,47 +22,31 @@ int first_match(long long_position, long short_position, long none) {
 
 int OptionList::has_option(const std::string &long_name, char short_name) const {
   long long_position = NONE;
-  if (const Entry *found = by_long.find(long_name))
-    long_position = found->position;
+  auto found = by_long.find(long_name);
+  if (found != by_long.end())
+    long_position = found->second.position;
   long short_position = short_name ? by_short[static_cast<unsigned char>(short_name)] : NONE;
   return first_match(long_position, short_position, NONE);
 }
 
 int OptionList::add_if_free(std::unique_ptr<quorrel_option> &opt) {
-  return add_if_free(opt, hash_of_long(opt->long_name ? std::string_view(*opt->long_name) : ""));
-}
-
-int OptionList::add_if_free(std::unique_ptr<quorrel_option> &opt, std::uint32_t hash) {
-  const std::string_view long_name = opt->long_name ? std::string_view(*opt->long_name) : "";
-  long long_position = NONE;
-  if (const Entry *found = by_long.find(long_name, hash))
-    long_position = found->position;
-  const char short_name = opt->short_name;
-  long short_position = short_name ? by_short[static_cast<unsigned char>(short_name)] : NONE;
-  if (int taken = first_match(long_position, short_position, NONE))
+  if (int taken = has_option(opt->long_name.value_or(""), opt->short_name))
     return taken;
-
-  const long position = next_position++;
-  if (opt->long_name)
-    by_long.emplace(long_name, Entry{position, opt.get()}, hash);
-  if (short_name)
-    by_short[static_cast<unsigned char>(short_name)] = position;
-  note_properties(*opt);
-  records.push_back(std::move(opt));
+  push_back(std::move(opt));
   return 0;
 }
 
 void OptionList::note_properties(const quorrel_option &opt) {
   any_hidden = any_hidden || opt.hidden;
-  any_details = any_details || opt.details();
-  any_visible_details = any_visible_details || (opt.details() && !opt.hidden);
+  any_details = any_details || opt.details;
+  any_visible_details = any_visible_details || (opt.details && !opt.hidden);
 }
 
 void OptionList::index(const quorrel_option &opt, long position) {
   if (opt.long_name) {
     auto inserted = by_long.emplace(*opt.long_name, Entry{position, &opt});
-    if (!inserted.second && position < inserted.first->position)
-      *inserted.first = Entry{position, &opt};
+    if (!inserted.second && position < inserted.first->second.position)
+      inserted.first->second = Entry{position, &opt};
   }
   if (opt.short_name) {
     long &slot = by_short[static_cast<unsigned char>(opt.short_name)];
@@ -84,8 +68,8 @@ void OptionList::push_front(std::unique_ptr<quorrel_option> opt) {
 }
 
 const quorrel_option *OptionList::find_long(const std::string &long_name) const {
-  const Entry *found = by_long.find(long_name);
-  return found ? found->record : nullptr;
+  auto found = by_long.find(long_name);
+  return found != by_long.end() ? found->second.record : nullptr;
 }
 
 void OptionList::clear() {

@@ -4,15 +4,14 @@
 #pragma once
 
 #include <array>
-#include <cstdint>
 #include <cstddef>
 #include <deque>
 #include <iterator>
 #include <memory>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
-#include "model/flat_name_index.h"
 #include "model/option.h"
 
 class OptionList {
@@ -24,20 +23,12 @@ class OptionList {
   int has_option(const std::string &long_name, char short_name) const;
 
   // Room in the name index for `count` options, so that it need not grow
-  // (and copy what it holds) while they are added.
+  // while they are added.
   void reserve(std::size_t count) { by_long.reserve(count); }
   void push_back(std::unique_ptr<quorrel_option> opt);
-  // has_option for the record's names, and when they are free push_back, with
-  // the long name hashed once; the record stays with the caller when taken.
+  // has_option for the record's names, and when they are free push_back;
+  // the record stays with the caller when taken.
   int add_if_free(std::unique_ptr<quorrel_option> &opt);
-  // The same with the long name's hash_of_long given, the name's slot of
-  // the index having been asked for by prefetch_long while the rest of the
-  // statement was read.
-  int add_if_free(std::unique_ptr<quorrel_option> &opt, std::uint32_t long_hash);
-  static std::uint32_t hash_of_long(std::string_view long_name) {
-    return decltype(by_long)::hash_of(long_name);
-  }
-  void prefetch_long(std::uint32_t long_hash) const { by_long.prefetch(long_hash); }
   void push_front(std::unique_ptr<quorrel_option> opt);
   const quorrel_option *find_long(const std::string &long_name) const;
 
@@ -47,6 +38,9 @@ class OptionList {
   // over the options look at each record briefly, and at tens of thousands
   // of options the records no longer stay in the cache from one pass to the
   // next; the strings lie where the processor would not look by itself.
+  // Kept because 40000 options must cost at most 2.2 times 20000 (the
+  // bench): with it 2.13 to 2.3 (the records before: 2.0 to 2.1), with plain deque
+  // iteration 2.5 to 2.9.
   class const_iterator {
    public:
     using iterator_category = std::forward_iterator_tag;
@@ -126,9 +120,9 @@ class OptionList {
   Records records;
   long first_position = 0;
   long next_position = 0;
-  // Keyed by a view of the long name of the first record that has it: a
+  // The first record of each long name, keyed by a view of that name: a
   // record's long name does not change once it is in the list.
-  FlatNameIndex<Entry> by_long;
+  std::unordered_map<std::string, Entry> by_long;
   std::array<long, 256> by_short = make_empty_short_index();
   bool any_hidden = false;
   bool any_details = false;

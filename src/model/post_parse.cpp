@@ -10,13 +10,13 @@ void set_default_required_property(quorrel_option &opt) {
 }
 
 bool check_dependency(const quorrel_option &opt) {
-  if (!opt.dependon())
+  if (!opt.dependon)
     return true;
-  if (*opt.dependon() == *opt.long_name) {
+  if (*opt.dependon == *opt.long_name) {
     yyerror(opt, "option depends on itself");
     return false;
   }
-  const quorrel_option *target = quorrel_options.find_long(*opt.dependon());
+  const quorrel_option *target = quorrel_options.find_long(*opt.dependon);
   if (!target || target->automatic) {
     yyerror(opt, "option depends on undefined option");
     return false;
@@ -24,9 +24,4 @@ bool check_dependency(const quorrel_option &opt) {
   return true;
 }
 
-void set_var_name(quorrel_option &opt, std::string &scratch) {
-  const std::string &name = *opt.long_name;
-  scratch.resize(name.size());
-  copy_c_identifier(name.data(), name.size(), &scratch[0]);
-  opt.var_name.emplace(scratch);
-}
+void set_var_name(quorrel_option &opt) { opt.var_name = c_identifier(*opt.long_name); }

@@ -14,8 +14,5 @@ void set_default_required_property(quorrel_option &opt);
 // when there was nothing to report.
 bool check_dependency(const quorrel_option &opt);
 
-// Gives the option its identifier for the generated code, made in `scratch`
-// first (which then holds it): a caller that hashes the identifier next reads
-// it there, not in the record's new string, whose stores may still be on
-// their way to memory.
-void set_var_name(quorrel_option &opt, std::string &scratch);
+// Gives the option its identifier for the generated code.
+void set_var_name(quorrel_option &opt);

@@ -62,10 +62,10 @@ TEST_F(RulesTest, CheckOptionStatusCodes) {
       {"empty numeric default", [](quorrel_option &o) { o.arg_type = ARG_LONG; o.default_value = ""; }, false, false, INVALID_DEFAULT_VALUE},
       {"empty string default", [](quorrel_option &o) { o.arg_type = ARG_STRING; o.default_value = ""; }, false, false, QUORREL_OK},
       {"short default out of range", [](quorrel_option &o) { o.arg_type = ARG_SHORT; o.default_value = "70000"; }, false, false, INVALID_DEFAULT_VALUE},
-      {"bounds 5-2", [](quorrel_option &o) { o.multiple = true; o.extras().multiple_min = "5"; o.extras().multiple_max = "2"; }, false, false, OCCURRENCE_BOUNDS_REVERSED},
-      {"bounds 5 to none", [](quorrel_option &o) { o.multiple = true; o.extras().multiple_min = "5"; o.extras().multiple_max = "0"; }, false, false, QUORREL_OK},
-      {"bound beyond int", [](quorrel_option &o) { o.multiple = true; o.extras().multiple_min = "0"; o.extras().multiple_max = "2147483648"; }, false, false, OCCURRENCE_BOUND_TOO_LARGE},
-      {"largest bound, leading zeros", [](quorrel_option &o) { o.multiple = true; o.extras().multiple_min = "002147483647"; o.extras().multiple_max = "2147483647"; }, false, false, QUORREL_OK},
+      {"bounds 5-2", [](quorrel_option &o) { o.multiple = true; o.multiple_min = "5"; o.multiple_max = "2"; }, false, false, OCCURRENCE_BOUNDS_REVERSED},
+      {"bounds 5 to none", [](quorrel_option &o) { o.multiple = true; o.multiple_min = "5"; o.multiple_max = "0"; }, false, false, QUORREL_OK},
+      {"bound beyond int", [](quorrel_option &o) { o.multiple = true; o.multiple_min = "0"; o.multiple_max = "2147483648"; }, false, false, OCCURRENCE_BOUND_TOO_LARGE},
+      {"largest bound, leading zeros", [](quorrel_option &o) { o.multiple = true; o.multiple_min = "002147483647"; o.multiple_max = "2147483647"; }, false, false, QUORREL_OK},
       {"default not a value", [](quorrel_option &o) { o.accepted_values = values_of({"a", "b"}); o.default_value = "c"; }, false, false, INVALID_DEFAULT_VALUE},
       {"int values not numeric", [](quorrel_option &o) { o.arg_type = ARG_INT; o.accepted_values = values_of({"1", "x"}); }, false, false, INVALID_NUMERIC_VALUE},
       {"group and mode", [](quorrel_option &o) { o.group_name = "grp"; o.mode_name = "md"; }, true, true, FOUND_BUG},
@@ -94,7 +94,7 @@ TEST_F(RulesTest, CheckOptionCompletesTheRecord) {
   ASSERT_EQ(quorrel_check_option(opt, true, false), QUORREL_OK);
   EXPECT_EQ(opt.section, "Sec");
   EXPECT_EQ(opt.section_desc, "about");
-  EXPECT_EQ(opt.text_before(), "before");
+  EXPECT_EQ(opt.text_before, "before");
   EXPECT_FALSE(current_text);
   EXPECT_EQ(opt.required, 0);
   EXPECT_TRUE(opt.required_explicit);
