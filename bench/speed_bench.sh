@@ -117,8 +117,8 @@ out_mb=$(cat rss/cmdline.c rss/cmdline.h | wc -c | awk '{ printf "%.1f", $1 / 1e
 
 echo "medians of $rounds paired rounds${QUORREL_BENCH_PINNED:+, on processor $QUORREL_BENCH_PINNED}"
 echo "cp of the 10000-option bytes ($bytes):   $(ms cp.t)"
-echo "generating 10000 options:              $(ms gen.t)   ratio to cp $(median <gen.r)  (at most 5)"
-echo "reading alone (--show-version):        $(ms read.t)   ratio to cp $(median <read.r)  (at most 1.5)"
-echo "20000 options: $(ms twenty.t), 40000 options: $(ms forty.t)   ratio $(median <scale.r)  (at most 2.1)"
+echo "generating 10000 options:              $(ms gen.t)   ratio to cp $(median <gen.r)  (at most 4)"
+echo "reading alone (--show-version):        $(ms read.t)   ratio to cp $(median <read.r)  (at most 1.8)"
+echo "20000 options: $(ms twenty.t), 40000 options: $(ms forty.t)   ratio $(median <scale.r)  (at most 2.2)"
 echo "one option: $(ms one.t 20) a run, /bin/true: $(ms true.t 20)   ratio $(median <tiny.r)  (at most 2)"
 echo "peak resident size for 40000 options ($out_mb MB of output): $((peak / 1024)) MB  (at most 80)"
