@@ -8,12 +8,13 @@
 #include "model/globals.h"
 
 int yyparse();
-extern std::FILE *yyin;
-struct yy_buffer_state;
-yy_buffer_state *yy_scan_bytes(const char *bytes, int len);
 
 namespace {
 
+std::FILE *input_stream = nullptr;
+// The input held in memory, when it is not read from a stream.
+const char *input_bytes = nullptr;
+std::size_t input_left = 0;
 int read_error = 0;  // the error number of a failed read of the input
 
 int parse_prepared() {
@@ -27,13 +28,23 @@ int parse_prepared() {
 int scanner_read_input(char *buf, int max_size) {
   if (read_error != 0 || max_size <= 0)
     return 0;
+  if (!input_stream) {
+    const std::size_t n = input_left < static_cast<std::size_t>(max_size) ? input_left
+                                                                          : static_cast<std::size_t>(max_size);
+    if (n > 0) {
+      std::memcpy(buf, input_bytes, n);
+      input_bytes += n;
+      input_left -= n;
+    }
+    return static_cast<int>(n);
+  }
   for (;;) {
     errno = 0;
-    const std::size_t n = std::fread(buf, 1, static_cast<std::size_t>(max_size), yyin);
-    if (!std::ferror(yyin))
+    const std::size_t n = std::fread(buf, 1, static_cast<std::size_t>(max_size), input_stream);
+    if (!std::ferror(input_stream))
       return static_cast<int>(n);
     if (errno == EINTR && n == 0) {
-      std::clearerr(yyin);
+      std::clearerr(input_stream);
       continue;
     }
     read_error = errno != 0 ? errno : EIO;
@@ -44,8 +55,9 @@ int scanner_read_input(char *buf, int max_size) {
 int quorrel_parse_stream(std::FILE *in) {
   scanner_reset();
   read_error = 0;
-  yyin = in;
+  input_stream = in;
   int result = parse_prepared();
+  input_stream = nullptr;
   if (read_error != 0) {
     // A directory, or a stream that cannot be read: what was read of it is
     // no description.
@@ -60,8 +72,12 @@ int quorrel_parse_stream(std::FILE *in) {
 
 int quorrel_parse_buffer(const char *data, std::size_t size) {
   scanner_reset();
-  yy_scan_bytes(data, static_cast<int>(size));
+  read_error = 0;
+  input_bytes = data;
+  input_left = size;
   int result = parse_prepared();
+  input_bytes = nullptr;
+  input_left = 0;
   scanner_reset();
   return result;
 }

@@ -4,20 +4,12 @@
 
 #include <cstddef>
 
-// Hidden where the platform has the notion: the program's own globals,
-// reached without a look-up in position-independent code.
-#if defined(__GNUC__) && defined(__ELF__)
-#define SCANNER_GLOBAL __attribute__((visibility("hidden")))
-#else
-#define SCANNER_GLOBAL
-#endif
-
 constexpr std::size_t LINEBUF_SIZE = 1024;
-// The current source line, NUL-terminated, once scanner_line has copied it.
-extern SCANNER_GLOBAL char linebuf[LINEBUF_SIZE];
+// The current source line, NUL-terminated.
+extern char linebuf[LINEBUF_SIZE];
 // The column just after the last token, summed without a bound while the
 // line is read: scanner_column() gives it bounded, as reports print it.
-extern SCANNER_GLOBAL long long tokenpos;
+extern long long tokenpos;
 int scanner_column();
 
 // The text of the last token read; empty at the end of the input.
