@@ -20,6 +20,7 @@ set(QUORREL_CORE_SOURCES
   src/cmdline.c
   src/fileutils.cpp
   src/formatted_output.cpp
+  src/heap_setup.cpp
   src/notices.cpp
   src/output_files.cpp
   src/auto_options.cpp

@@ -7,6 +7,7 @@
 #include "docs/completion_scripts.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/literal_limits.h"
+#include "heap_setup.h"
 #include "lang/frontend.h"
 #include "model/globals.h"
 #include "model_completion.h"
@@ -132,6 +133,11 @@ int quorrel_run(int argc, char **argv) {
     }
   }
 
+  const long input_size = input_file_size(stdin);
+  prepare_heap_for_input(input_size);
+  // An option takes some 100 bytes of a description or more: room for one
+  // in every 96 bytes of the file spares the name index most of its growth.
+  quorrel_options.reserve(static_cast<std::size_t>(input_size) / 96);
   quorrel_no_help_given = args_info.no_help_given;
   quorrel_no_version_given = args_info.no_version_given;
   if (quorrel_parse_stream(stdin) != 0)

@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "gen/byte_runs.h"
+
 namespace {
 
 const char BLANKS[] = "                                                                ";
@@ -100,13 +102,26 @@ void SectionLines::line(const char *data, std::size_t size) {
 const char *SectionLines::next_suspect(const char *data, const char *end) {
   if (data == end || *data == '\n')
     return data;
-  for (const char *at = data + 1; at < end; ++at) {
-    at = static_cast<const char *>(std::memchr(at, '\n', static_cast<std::size_t>(end - at)));
-    if (!at)
-      break;
-    if (at[-1] == ' ' || at[-1] == '\t' || at[-1] == '\n')
-      return at;
+  const char *at = data + 1;
+#ifdef QUORREL_BYTE_RUNS_SSE2
+  const __m128i lf = _mm_set1_epi8('\n');
+  const __m128i space = _mm_set1_epi8(' ');
+  const __m128i tab = _mm_set1_epi8('\t');
+  for (; end - at >= 16; at += 16) {
+    const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at));
+    const unsigned ends = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, lf)));
+    if (!ends)
+      continue;
+    const __m128i before = _mm_loadu_si128(reinterpret_cast<const __m128i *>(at - 1));
+    const __m128i open = _mm_or_si128(_mm_or_si128(_mm_cmpeq_epi8(before, space), _mm_cmpeq_epi8(before, tab)),
+                                      _mm_cmpeq_epi8(before, lf));
+    if (const unsigned hits = ends & static_cast<unsigned>(_mm_movemask_epi8(open)))
+      return at + __builtin_ctz(hits);
   }
+#endif
+  for (; at < end; ++at)
+    if (*at == '\n' && (at[-1] == ' ' || at[-1] == '\t' || at[-1] == '\n'))
+      return at;
   return end;
 }
 
