@@ -5,22 +5,11 @@
 
 #include "gen/byte_runs.h"
 #include "gen/utf8.h"
+#include "model/escape_digits.h"
 
 namespace {
 
 typedef std::string::size_type size_type;
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
-bool is_octal(char c) { return c >= '0' && c <= '7'; }
 
 // A C escape sequence as the compiler reads it at a backslash: its length
 // (0 when the backslash starts no valid escape) and the character it stands

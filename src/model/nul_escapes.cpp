@@ -1,20 +1,6 @@
 #include "model/nul_escapes.h"
 
-namespace {
-
-bool is_octal(char c) { return c >= '0' && c <= '7'; }
-
-int hex_digit(char c) {
-  if (c >= '0' && c <= '9')
-    return c - '0';
-  if (c >= 'a' && c <= 'f')
-    return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F')
-    return c - 'A' + 10;
-  return -1;
-}
-
-}  // namespace
+#include "model/escape_digits.h"
 
 std::string_view nul_escape(std::string_view text) {
   const std::string_view::size_type n = text.size();
