@@ -32,7 +32,8 @@ void begin_option() {
 
 quorrel_option &building_option() { return *building; }
 
-bool finish_option(const ParseContext &context, int line, int kind, std::optional<std::string> long_name, char short_name,
+bool finish_option(const ParseContext &context, int line, int kind,
+                   std::optional<std::string> long_name, char short_name,
                    std::optional<std::string> description) {
   std::unique_ptr<quorrel_option> opt = std::move(building);
   opt->file_name = quorrel_input_filename_ptr();
