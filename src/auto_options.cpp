@@ -36,7 +36,7 @@ void add_if_free(const char *long_name, const char *description) {
 
 }  // namespace
 
-void add_automatic_options(const AutomaticOptionSettings &settings) {
+void add_automatic_options(const Settings &settings) {
   const bool some_hidden = quorrel_options.some_hidden();
   const bool some_details = settings.strict_hidden ? quorrel_options.some_visible_details()
                                                    : quorrel_options.some_details();

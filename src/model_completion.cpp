@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "auto_options.h"
 #include "model/globals.h"
 #include "model/identifier_checks.h"
 #include "model/post_parse.h"
@@ -22,13 +23,11 @@ void attach_pending_text() {
 // each is added depends only on the names taken. Then one walk over the
 // records sets required states, checks dependencies, names the variables
 // and checks the identifiers.
-bool complete_model(const CompletionSettings &settings) {
-  default_to_optional = settings.default_optional;
-
+bool complete_model(const Settings &settings) {
   // The automatic options belong to no section.
   current_section.reset();
   current_section_desc.reset();
-  add_automatic_options(settings.automatic);
+  add_automatic_options(settings);
 
   attach_pending_text();
 
@@ -37,7 +36,7 @@ bool complete_model(const CompletionSettings &settings) {
   for (const auto &record : quorrel_options) {
     quorrel_option &opt = *record;
     if (!opt.automatic) {
-      set_default_required_property(opt);
+      set_default_required_property(opt, settings.default_optional);
       if (!check_dependency(opt))
         sound = false;
     }

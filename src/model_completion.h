@@ -3,13 +3,8 @@
 // text, variable names and the check of the identifiers, in that order.
 #pragma once
 
-#include "auto_options.h"
-
-struct CompletionSettings {
-  bool default_optional = false;  // options are optional unless stated
-  AutomaticOptionSettings automatic;
-};
+#include "settings.h"
 
 // False when a dependency is unsound or two names make the same identifier
 // (each problem has been reported).
-bool complete_model(const CompletionSettings &settings);
+bool complete_model(const Settings &settings);

@@ -52,7 +52,7 @@ const char *identifier_fault(const std::string &name) {
 // structure of the arguments, with these settings: getopt's option (also in
 // the included getopt), the parameters, the stat of the file save, the
 // getopt's state and the list of the configuration-file and string parsers.
-bool structure_tag_taken(const std::string &name, const GeneratorSettings &settings) {
+bool structure_tag_taken(const std::string &name, const Settings &settings) {
   return name == "option" || name == "stat" ||
          name == c_identifier(settings.function_name) + "_params" ||
          (settings.include_getopt && name == "custom_getopt_data") ||
@@ -74,7 +74,7 @@ bool identifier_valid(const char *option, const char *what, const std::string &g
 
 }  // namespace
 
-bool output_names_valid(const GeneratorSettings &settings) {
+bool output_names_valid(const Settings &settings) {
   bool valid = identifier_valid("func-name", "parser", settings.function_name);
   const char *taken = structure_tag_taken(c_identifier(settings.struct_name), settings)
                           ? "where the generated code already has a structure of that name"

@@ -4,7 +4,7 @@
 // #include line can hold.
 #pragma once
 
-#include "gen/generator_settings.h"
+#include "settings.h"
 
 // False after a message on standard error for each name that cannot be.
-bool output_names_valid(const GeneratorSettings &settings);
+bool output_names_valid(const Settings &settings);

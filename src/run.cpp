@@ -79,9 +79,11 @@ std::string value_or_empty(unsigned given, const char *value) {
   return given && value ? value : "";
 }
 
-GeneratorSettings generator_settings(const quorrel_args_info &a, bool no_options,
-                                     const std::string &command_line) {
-  GeneratorSettings s;
+// The settings of the run, from the command line merged with the args
+// statement.
+Settings tool_settings(const quorrel_args_info &a, bool no_options,
+                       const std::string &command_line) {
+  Settings s;
   s.function_name = a.func_name_arg;
   s.struct_name = a.arg_struct_name_arg;
   if (a.unamed_opts_given)
@@ -100,12 +102,15 @@ GeneratorSettings generator_settings(const quorrel_args_info &a, bool no_options
   s.string_parser = a.string_parser_given;
   s.gen_version = a.gen_version_flag;
   s.include_getopt = a.include_getopt_given;
+  s.default_optional = a.default_optional_given;
   s.no_options = no_options;
   s.command_line = command_line;
   s.output_dir = value_or_empty(a.output_dir_given, a.output_dir_arg);
   s.header_output_dir = value_or_empty(a.header_output_dir_given, a.header_output_dir_arg);
   s.src_output_dir = value_or_empty(a.src_output_dir_given, a.src_output_dir_arg);
   s.show_required = value_or_empty(a.show_required_given, a.show_required_arg);
+  if (a.man_include_given)
+    s.man_include = std::string(a.man_include_arg);
   return s;
 }
 
@@ -138,9 +143,10 @@ int quorrel_run(int argc, char **argv) {
   // An option takes some 100 bytes of a description or more: room for one
   // in every 96 bytes of the file spares the name index most of its growth.
   quorrel_options.reserve(static_cast<std::size_t>(input_size) / 96);
-  quorrel_no_help_given = args_info.no_help_given;
-  quorrel_no_version_given = args_info.no_version_given;
-  if (quorrel_parse_stream(stdin) != 0)
+  ParseContext context;
+  context.no_help = args_info.no_help_given;
+  context.no_version = args_info.no_version_given;
+  if (quorrel_parse_stream(stdin, context) != 0)
     return 1;
 
   const bool no_options = quorrel_options.empty();
@@ -148,12 +154,9 @@ int quorrel_run(int argc, char **argv) {
   if (!apply_args_statement(args_info))
     return 1;
 
-  CompletionSettings completion;
-  completion.default_optional = args_info.default_optional_given;
-  completion.automatic.no_help = args_info.no_help_given;
-  completion.automatic.no_version = args_info.no_version_given;
-  completion.automatic.strict_hidden = args_info.strict_hidden_given;
-  if (!complete_model(completion))
+  const Settings settings =
+      tool_settings(args_info, no_options, recorded_command_line(argc, argv));
+  if (!complete_model(settings))
     return 1;
 
   if (args_info.set_package_given)
@@ -161,8 +164,6 @@ int quorrel_run(int argc, char **argv) {
   if (args_info.set_version_given)
     quorrel_version = std::string(args_info.set_version_arg);
 
-  const GeneratorSettings settings =
-      generator_settings(args_info, no_options, recorded_command_line(argc, argv));
   CmdlineParserCreator generator(settings);
 
   const bool show_any_help =
@@ -194,11 +195,10 @@ int quorrel_run(int argc, char **argv) {
   } else if (show_any_help) {
     show_help(generator, args_info.show_full_help_given, args_info.show_detailed_help_given);
   } else if (args_info.show_man_given) {
-    if (show_man(generator, !settings.no_handle_error,
-                 args_info.man_include_given ? args_info.man_include_arg : nullptr) != 0)
+    if (show_man(generator, settings) != 0)
       return 1;
   } else if (args_info.show_completion_given) {
-    show_completion(args_info.show_completion_arg, settings.unnamed_options);
+    show_completion(args_info.show_completion_arg, settings);
   } else {
     return !output_names_valid(settings) || generator.generate() != 0 ? 1 : 0;
   }

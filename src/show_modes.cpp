@@ -54,7 +54,7 @@ void show_help(CmdlineParserCreator &generator, bool include_hidden, bool includ
   print(lines);
 }
 
-int show_man(CmdlineParserCreator &generator, bool exit_status, const char *include_path) {
+int show_man(CmdlineParserCreator &generator, const Settings &settings) {
   std::string error;
   const auto date = page_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), error);
   if (!date) {
@@ -62,9 +62,10 @@ int show_man(CmdlineParserCreator &generator, bool exit_status, const char *incl
     return 1;
   }
   ManPageExtras extras;
-  extras.exit_status = exit_status;
-  if (include_path &&
-      !read_man_include(include_path, man_page_own_sections(exit_status), extras.included, error)) {
+  extras.exit_status = !settings.no_handle_error;
+  if (settings.man_include && !read_man_include(*settings.man_include,
+                                                man_page_own_sections(extras.exit_status),
+                                                extras.included, error)) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }

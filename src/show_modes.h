@@ -3,6 +3,8 @@
 // finishes standard output and so learns whether it was all written.
 #pragma once
 
+#include "settings.h"
+
 class CmdlineParserCreator;
 
 // Exactly what the generated --help prints: the version line and version
@@ -13,8 +15,8 @@ void show_help(CmdlineParserCreator &generator, bool include_hidden, bool includ
 // The package and version line, decoded the same way.
 void show_version();
 // The manual page, dated from SOURCE_DATE_EPOCH or today, with an EXIT
-// STATUS section when `exit_status` and the sections of the file
-// `include_path` when it is not null; 1 with a message, and nothing printed,
-// when SOURCE_DATE_EPOCH is malformed or the file is unreadable or wrong,
-// else 0.
-int show_man(CmdlineParserCreator &generator, bool exit_status, const char *include_path);
+// STATUS section unless the parser leaves errors to the program, and the
+// sections of the settings' man-include file when there is one; 1 with a
+// message, and nothing printed, when SOURCE_DATE_EPOCH is malformed or the
+// file is unreadable or wrong, else 0.
+int show_man(CmdlineParserCreator &generator, const Settings &settings);

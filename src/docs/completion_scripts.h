@@ -8,6 +8,8 @@
 #include <ostream>
 #include <string>
 
+#include "settings.h"
+
 struct CompletionTarget {
   std::string command;                 // completion_command_name of the package
   std::optional<std::string> unnamed;  // set when arguments without names are accepted
@@ -20,7 +22,7 @@ bool completion_shell_known(const std::string &shell);
 void write_completion(std::ostream &out, const std::string &shell, const CompletionTarget &target);
 // The --show-completion mode: the script for the model's package on
 // standard output.
-void show_completion(const std::string &shell, const std::optional<std::string> &unnamed);
+void show_completion(const std::string &shell, const Settings &settings);
 
 void write_bash_completion(std::ostream &out, const CompletionTarget &target);
 void write_zsh_completion(std::ostream &out, const CompletionTarget &target);

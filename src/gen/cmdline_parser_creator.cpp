@@ -28,28 +28,14 @@ std::string macro_value(const std::optional<std::string> &text, const char *fall
 
 }  // namespace
 
-CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)
-    : header_filename(create_filename(settings.file_name, settings.header_extension)),
-      c_filename(create_filename(settings.file_name, settings.c_extension)),
-      output_dir(settings.output_dir),
-      header_output_dir(settings.header_output_dir),
-      src_output_dir(settings.src_output_dir),
-      unamed_options(settings.unnamed_options),
-      show_required_string(settings.show_required),
-      long_help(settings.long_help),
-      no_handle_help(settings.no_handle_help),
-      no_help(settings.no_help),
-      no_handle_version(settings.no_handle_version),
-      no_version(settings.no_version),
-      no_handle_error(settings.no_handle_error),
-      strict_hidden(settings.strict_hidden),
-      conf_parser(settings.conf_parser),
-      string_parser(settings.string_parser),
-      gen_version(settings.gen_version) {
+CmdlineParserCreator::CmdlineParserCreator(const Settings &run_settings)
+    : settings(run_settings),
+      header_filename(create_filename(settings.file_name, settings.header_extension)),
+      c_filename(create_filename(settings.file_name, settings.c_extension)) {
   const std::string parser = canonize_names(settings.function_name);
   const std::string struct_name = c_identifier(settings.struct_name);
   const std::string upper = to_upper(parser);
-  const std::string version_text = gen_version ? GENERATOR_VERSION : "";
+  const std::string version_text = settings.gen_version ? GENERATOR_VERSION : "";
   const std::string package_value = macro_value(quorrel_package, "PACKAGE");
   const std::string version_value = macro_value(quorrel_version, "VERSION");
 
@@ -66,8 +52,8 @@ CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)
   package_var_val = package_value;
   header_gen_class::version_var_name = upper + "_VERSION";
   version_var_val = version_value;
-  header_gen_class::generate_config_parser = conf_parser;
-  header_gen_class::generate_string_parser = string_parser;
+  header_gen_class::generate_config_parser = settings.conf_parser;
+  header_gen_class::generate_string_parser = settings.string_parser;
 
   c_source_gen_class::args_info = struct_name;
   c_source_gen_class::parser_name = parser;
@@ -80,17 +66,17 @@ CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)
 
   exit_failure_gen_class exit_failure;
   exit_failure.parser_name = parser;
-  exit_failure.handle_error = !no_handle_error;
+  exit_failure.handle_error = !settings.no_handle_error;
   std::ostringstream exit_text;
   exit_failure.generate_exit_failure(exit_text, 0);
   final_exit = exit_text.str();
 
-  c_source_gen_class::generate_config_parser = conf_parser;
-  c_source_gen_class::generate_string_parser = string_parser;
-  cmd_list = conf_parser || string_parser;
+  c_source_gen_class::generate_config_parser = settings.conf_parser;
+  c_source_gen_class::generate_string_parser = settings.string_parser;
+  cmd_list = settings.conf_parser || settings.string_parser;
   include_getopt = settings.include_getopt;
-  handle_unamed = unamed_options.has_value();
-  no_options = settings.no_options && !no_handle_help && !no_handle_version;
+  handle_unamed = settings.unnamed_options.has_value();
+  no_options = settings.no_options && !settings.no_handle_help && !settings.no_handle_version;
   update_arg_used = calls_update_arg();
   no_package = !quorrel_package;
 
@@ -107,10 +93,11 @@ CmdlineParserCreator::CmdlineParserCreator(const GeneratorSettings &settings)
   for (const auto &opt : quorrel_options)
     if (opt->short_name == '?')
       handle_question_mark = false;
-  has_hidden = !strict_hidden && has_hidden_options();
-  has_details = has_options_with_details(strict_hidden);
+  has_hidden = !settings.strict_hidden && has_hidden_options();
+  has_details = has_options_with_details(settings.strict_hidden);
 
-  strdup_needed = handle_unamed || conf_parser || string_parser || !quorrel_options.empty();
+  strdup_needed = handle_unamed || settings.conf_parser || settings.string_parser ||
+                  !quorrel_options.empty();
 
   purpose = generate_purpose();
   description = generate_description();
@@ -161,7 +148,7 @@ int CmdlineParserCreator::generate() {
 }
 
 int CmdlineParserCreator::generate_header_file(OutputFiles &outputs) {
-  std::ostream *stream = outputs.begin(in_directory(header_filename, header_output_dir, output_dir));
+  std::ostream *stream = outputs.begin(in_directory(header_filename, settings.header_output_dir, settings.output_dir));
   if (!stream)
     return 1;
   generate_header(*stream, 0);

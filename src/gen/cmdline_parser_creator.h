@@ -22,10 +22,10 @@
 #include <vector>
 
 #include "gen/c_source_gen_class.h"
-#include "gen/generator_settings.h"
 #include "gen/header_gen_class.h"
 #include "gen/help_items.h"
 #include "model/option.h"
+#include "settings.h"
 
 struct OptionSubsets;
 struct HelpLists;
@@ -34,7 +34,7 @@ class OutputFiles;
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
  public:
-  explicit CmdlineParserCreator(const GeneratorSettings &settings);
+  explicit CmdlineParserCreator(const Settings &run_settings);
   // Forgets the mode maps built from this run's option list.
   ~CmdlineParserCreator() override;
 
@@ -173,21 +173,8 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
                           std::string::size_type desc_column, std::string &description) const;
   void append_help_description(std::string &out, const quorrel_option &opt) const;
 
+  // The run's settings, as the driver made them.
+  const Settings settings;
   std::string header_filename;
   std::string c_filename;
-  std::string output_dir;
-  std::string header_output_dir;
-  std::string src_output_dir;
-  std::optional<std::string> unamed_options;
-  std::string show_required_string;
-  bool long_help;
-  bool no_handle_help;
-  bool no_help;
-  bool no_handle_version;
-  bool no_version;
-  bool no_handle_error;
-  bool strict_hidden;
-  bool conf_parser;
-  bool string_parser;
-  bool gen_version;
 };

@@ -126,7 +126,7 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned 
     given.write(out);
   }
   out.finish();
-  if (unamed_options)
+  if (settings.unnamed_options)
     inputs_tpl.render(TemplateBindings(), stream, indent);
 }
 

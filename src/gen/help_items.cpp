@@ -42,7 +42,7 @@ bool group_is_required(const std::string &group) {
 }  // namespace
 
 bool CmdlineParserCreator::help_shows_hidden(bool include_hidden, bool include_details) const {
-  return !strict_hidden && (include_details || include_hidden);
+  return !settings.strict_hidden && (include_details || include_hidden);
 }
 
 std::vector<HelpItem> CmdlineParserCreator::help_items(bool show_hidden, bool include_details,

@@ -278,7 +278,7 @@ void CmdlineParserCreator::append_help_description(std::string &out,
           text += "\\\"";
         }
       },
-      opt.required ? show_required_string : std::string());
+      opt.required ? settings.show_required : std::string());
 }
 
 std::string CmdlineParserCreator::help_description(const quorrel_option &opt) const {
@@ -576,7 +576,7 @@ void CmdlineParserCreator::generate_help_row_arrays(std::ostream &stream, unsign
   help_row_arrays.clear();
   bool may_be_long = false;
   for (const auto &opt : quorrel_options)
-    if (help_rows_bound(*opt, show_required_string) > C_LITERAL_LIMIT) {
+    if (help_rows_bound(*opt, settings.show_required) > C_LITERAL_LIMIT) {
       may_be_long = true;
       break;
     }
@@ -653,7 +653,7 @@ std::vector<std::string> CmdlineParserCreator::usage_lines() {
 
   std::ostringstream usage;
   usage << package;
-  if (long_help) {
+  if (settings.long_help) {
     for (const auto &opt : quorrel_options)
       if (opt->required && !opt->hidden && !opt->mode_name)
         generate_option_usage_string(*opt, usage);
@@ -663,11 +663,11 @@ std::vector<std::string> CmdlineParserCreator::usage_lines() {
   } else {
     usage << " [OPTIONS]...";
   }
-  if (unamed_options)
-    usage << " [" << *unamed_options << "]...";
+  if (settings.unnamed_options)
+    usage << " [" << *settings.unnamed_options << "]...";
   lines.push_back(usage.str());
 
-  if (long_help && has_options_with_mode()) {
+  if (settings.long_help && has_options_with_mode()) {
     for (const auto &mode : getModeOptMap()) {
       std::ostringstream line;
       line << package;

@@ -95,7 +95,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     const bool is_help = is_help_option(opt);
     const bool is_version = !is_help && is_version_option(opt);
     if (is_help) {
-      if (!no_handle_help) {
+      if (!settings.no_handle_help) {
         handle_help_gen_class help;
         help.parser_name = parser;
         help.full_help = long_name == "full-help";
@@ -115,7 +115,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
       else
         option.option_comment = &help_comment;
     } else if (is_version) {
-      if (!no_handle_version) {
+      if (!settings.no_handle_version) {
         handle_version_gen_class version;
         version.parser_name = parser;
         version.short_option = letter;
@@ -191,21 +191,21 @@ bool same(const std::string &text, const char *literal, std::size_t size) {
 }  // namespace
 
 bool CmdlineParserCreator::is_help_option(const quorrel_option &opt) const {
-  if (no_help || !opt.long_name)
+  if (settings.no_help || !opt.long_name)
     return false;
   const std::string &name = *opt.long_name;
   return same(name, "help", 4) || same(name, "full-help", 9) || same(name, "detailed-help", 13);
 }
 
 bool CmdlineParserCreator::is_version_option(const quorrel_option &opt) const {
-  return !no_version && opt.long_name && same(*opt.long_name, "version", 7);
+  return !settings.no_version && opt.long_name && same(*opt.long_name, "version", 7);
 }
 
 bool CmdlineParserCreator::calls_update_arg() const {
   for (const auto &opt : quorrel_options) {
     // Help and version handled where they are found store nothing.
     const bool handled =
-        (is_help_option(*opt) && !no_handle_help) || (is_version_option(*opt) && !no_handle_version);
+        (is_help_option(*opt) && !settings.no_handle_help) || (is_version_option(*opt) && !settings.no_handle_version);
     if (handled)
       continue;
     // A multiple option without argument only counts its occurrences.

@@ -176,7 +176,7 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
   const std::string *last_mode = nullptr;
   for (const auto &record : quorrel_options) {
     const quorrel_option &opt = *record;
-    const bool visible = !opt.hidden || !strict_hidden;
+    const bool visible = !opt.hidden || !settings.strict_hidden;
     if (opt.section && (!last_section || *last_section != *opt.section) &&
         (visible || opt.text_before || opt.text_after)) {
       last_section = &*opt.section;

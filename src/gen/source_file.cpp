@@ -235,7 +235,7 @@ int CmdlineParserCreator::generate_source(OutputFiles &outputs) {
       modes_in_use.insert(*opt->mode_name);
   has_modes = modes_in_use.size() >= 2;
 
-  std::ostream *stream = outputs.begin(in_directory(c_filename, src_output_dir, output_dir));
+  std::ostream *stream = outputs.begin(in_directory(c_filename, settings.src_output_dir, settings.output_dir));
   if (!stream)
     return 1;
   generate_c_source(*stream, 0);

@@ -7,7 +7,7 @@
 #include "lang/scanner_state.h"
 #include "model/globals.h"
 
-int yyparse();
+int yyparse(const ParseContext &context);
 
 namespace {
 
@@ -17,8 +17,8 @@ const char *input_bytes = nullptr;
 std::size_t input_left = 0;
 int read_error = 0;  // the error number of a failed read of the input
 
-int parse_prepared() {
-  int result = yyparse();
+int parse_prepared(const ParseContext &context) {
+  int result = yyparse(context);
   reset_option_builder();
   return result;
 }
@@ -52,11 +52,11 @@ int scanner_read_input(char *buf, int max_size) {
   }
 }
 
-int quorrel_parse_stream(std::FILE *in) {
+int quorrel_parse_stream(std::FILE *in, const ParseContext &context) {
   scanner_reset();
   read_error = 0;
   input_stream = in;
-  int result = parse_prepared();
+  int result = parse_prepared(context);
   input_stream = nullptr;
   if (read_error != 0) {
     // A directory, or a stream that cannot be read: what was read of it is
@@ -70,12 +70,12 @@ int quorrel_parse_stream(std::FILE *in) {
   return result;
 }
 
-int quorrel_parse_buffer(const char *data, std::size_t size) {
+int quorrel_parse_buffer(const char *data, std::size_t size, const ParseContext &context) {
   scanner_reset();
   read_error = 0;
   input_bytes = data;
   input_left = size;
-  int result = parse_prepared();
+  int result = parse_prepared(context);
   input_bytes = nullptr;
   input_left = 0;
   scanner_reset();

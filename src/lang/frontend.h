@@ -4,8 +4,10 @@
 #include <cstddef>
 #include <cstdio>
 
+#include "lang/parse_context.h"
+
 // Parses the description on the stream; 0 on success, non-zero after the
 // error has been reported. The model keeps what was read before an error.
-int quorrel_parse_stream(std::FILE *in);
+int quorrel_parse_stream(std::FILE *in, const ParseContext &context);
 // The same on a description held in memory (used by the fuzz target).
-int quorrel_parse_buffer(const char *data, std::size_t size);
+int quorrel_parse_buffer(const char *data, std::size_t size, const ParseContext &context = {});

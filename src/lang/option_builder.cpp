@@ -7,11 +7,21 @@
 #include "model/completion_hints.h"
 #include "model/definitions.h"
 #include "model/globals.h"
+#include "model/name_utils.h"
 #include "model/option_checks.h"
 
 namespace {
 
 std::unique_ptr<quorrel_option> building;
+
+// The tool's --no-help (--no-version), or the same text in the args
+// statement read so far.
+AutomaticNamesFree automatic_names_free(const ParseContext &context) {
+  AutomaticNamesFree names_free;
+  names_free.help = context.no_help || string_contains(current_args, "--no-help");
+  names_free.version = context.no_version || string_contains(current_args, "--no-version");
+  return names_free;
+}
 
 }  // namespace
 
@@ -22,7 +32,8 @@ void begin_option() {
 
 quorrel_option &building_option() { return *building; }
 
-bool finish_option(int line, int kind, std::optional<std::string> long_name, char short_name,
+bool finish_option(const ParseContext &context, int line, int kind,
+                   std::optional<std::string> long_name, char short_name,
                    std::optional<std::string> description) {
   std::unique_ptr<quorrel_option> opt = std::move(building);
   opt->file_name = quorrel_input_filename_ptr();
@@ -31,7 +42,9 @@ bool finish_option(int line, int kind, std::optional<std::string> long_name, cha
   opt->short_name = short_name == '-' ? 0 : short_name;
   opt->description = std::move(description);
 
-  if (check_result(quorrel_check_option(*opt, kind == GROUP_OPTION, kind == MODE_OPTION), *opt))
+  if (check_result(quorrel_check_option(*opt, kind == GROUP_OPTION, kind == MODE_OPTION,
+                                        automatic_names_free(context)),
+                   *opt))
     return false;
   quorrel_option *added = opt.get();
   // On success the list owns the record; a refused record stays here.

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "lang/parse_context.h"
 #include "model/option.h"
 
 enum OptionStatementKind { PLAIN_OPTION, GROUP_OPTION, MODE_OPTION };
@@ -13,7 +14,8 @@ void begin_option();
 quorrel_option &building_option();
 // Names the record, checks it and adds it to the model; false (after the
 // report) when the model rejects it.
-bool finish_option(int line, int kind, std::optional<std::string> long_name, char short_name,
+bool finish_option(const ParseContext &context, int line, int kind,
+                   std::optional<std::string> long_name, char short_name,
                    std::optional<std::string> description);
 // A text statement: it follows the last option statement in the help, or,
 // before any, waits for the next option.

@@ -19,7 +19,6 @@ std::deque<std::string> quorrel_section_texts;
 std::optional<std::string> current_text;
 std::optional<std::string> current_args;
 
-bool default_to_optional = false;
 std::optional<std::string> quorrel_input_filename;
 int quorrel_count_line = 1;
 
@@ -30,9 +29,6 @@ bool quorrel_description_given = false;
 bool quorrel_usage_given = false;
 bool quorrel_versiontext_given = false;
 quorrel_option *current_option = nullptr;
-
-bool quorrel_no_help_given = false;
-bool quorrel_no_version_given = false;
 
 const char *quorrel_input_filename_ptr() {
   return quorrel_input_filename ? quorrel_input_filename->c_str() : nullptr;
@@ -51,10 +47,8 @@ void quorrel_free() {
                          &current_text, &current_args,
                          &quorrel_input_filename})
     text->reset();
-  default_to_optional = false;
   quorrel_count_line = 1;
   quorrel_package_given = quorrel_version_given = quorrel_purpose_given = false;
   quorrel_description_given = quorrel_usage_given = quorrel_versiontext_given = false;
   current_option = nullptr;
-  quorrel_no_help_given = quorrel_no_version_given = false;
 }

@@ -42,7 +42,6 @@ extern std::deque<std::string> quorrel_section_texts;
 extern std::optional<std::string> current_text;  // free text waiting for the next option
 extern std::optional<std::string> current_args;  // the tool options written in the file
 
-extern bool default_to_optional;
 extern std::optional<std::string> quorrel_input_filename;  // unset when reading standard input
 extern int quorrel_count_line;
 
@@ -54,11 +53,6 @@ extern bool quorrel_description_given;
 extern bool quorrel_usage_given;
 extern bool quorrel_versiontext_given;
 extern quorrel_option *current_option;
-
-// --no-help and --no-version on the tool's command line, which decide
-// whether the file may define options named help and version.
-extern bool quorrel_no_help_given;
-extern bool quorrel_no_version_given;
 
 // The file name as option records point to it (null for standard input).
 const char *quorrel_input_filename_ptr();

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "model/globals.h"
-#include "model/name_utils.h"
 #include "model/nul_escapes.h"
 #include "model/numeric_text.h"
 #include "model/status_codes.h"
@@ -31,15 +30,6 @@ bool check_values(const AcceptedValues &values, int type) {
 }
 
 namespace {
-
-// The tool's --no-help (--no-version) or the same text in the file's args.
-bool no_help_condition() {
-  return quorrel_no_help_given || string_contains(current_args, "--no-help");
-}
-
-bool no_version_condition() {
-  return quorrel_no_version_given || string_contains(current_args, "--no-version");
-}
 
 // Default value and accepted values, common to both ways of making an option.
 int check_default_and_values(quorrel_option &opt) {
@@ -73,16 +63,17 @@ int check_occurrence_bounds(const quorrel_option &opt) {
 
 }  // namespace
 
-int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode_option) {
+int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode_option,
+                         const AutomaticNamesFree &names_free) {
   if (!opt.long_name || opt.long_name->empty() || !opt.description)
     return FOUND_BUG;
   if (!option_nul_escape_report(opt).empty())
     return NUL_ESCAPE_IN_NAME;
 
   const std::string_view long_name = *opt.long_name;
-  if (long_name == "help" && !no_help_condition())
+  if (long_name == "help" && !names_free.help)
     return HELP_REDEFINED;
-  if (long_name == "version" && !no_version_condition())
+  if (long_name == "version" && !names_free.version)
     return VERSION_REDEFINED;
 
   opt.section = current_section;

@@ -13,8 +13,16 @@ bool check_numeric_validity(const std::string &text, int type);
 // True when every value passes check_numeric_validity.
 bool check_values(const AcceptedValues &values, int type);
 
+// Whether the file may define an option named help (version): only when
+// the tool is told not to add its own.
+struct AutomaticNamesFree {
+  bool help = false;
+  bool version = false;
+};
+
 // Completes and validates an option the front end filled from a statement.
-int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode_option);
+int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode_option,
+                         const AutomaticNamesFree &names_free);
 
 // Builds and checks a record from explicit values without adding it (the
 // automatic options). The short letter '-' means none. On a non-zero result

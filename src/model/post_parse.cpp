@@ -4,9 +4,9 @@
 #include "model/globals.h"
 #include "model/name_utils.h"
 
-void set_default_required_property(quorrel_option &opt) {
+void set_default_required_property(quorrel_option &opt, bool default_optional) {
   if (!opt.required_explicit)
-    opt.required = default_to_optional ? 0 : 1;
+    opt.required = default_optional ? 0 : 1;
 }
 
 bool check_dependency(const quorrel_option &opt) {

@@ -6,8 +6,8 @@
 struct quorrel_option;
 
 // An option of the file whose required state the file left open becomes
-// optional when default_to_optional is set, required otherwise.
-void set_default_required_property(quorrel_option &opt);
+// optional when `default_optional` is set, required otherwise.
+void set_default_required_property(quorrel_option &opt, bool default_optional);
 
 // Reports an option of the file that depends on itself or on an option the
 // file does not define (the automatic options count as undefined); true

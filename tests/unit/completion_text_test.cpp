@@ -170,7 +170,7 @@ TEST(CompletionFacts, HintsChooseWhatIsOffered) {
       "option \"count\" c \"d\" int completevalues=\"1\",\"2\" optional\n"
       "option \"input\" i \"d\" string completefiles=\".q\\x72l\" optional\n"
       "option \"both\" b \"d\" string completefiles=\".c\" completevalues=\"x\" optional\n",
-      GeneratorSettings{});
+      Settings{});
   const auto opts = offered_options();
   const quorrel_option &shell = *opts[2], &mode = *opts[3], &count = *opts[4], &input = *opts[5],
                        &both = *opts[6];

@@ -23,9 +23,9 @@ class AutomaticOptionsTest : public ::testing::Test {
   void TearDown() override { quorrel_free(); }
 
   // The long names and short letters of the list after adding the options.
-  std::vector<std::string> complete(const std::string &description,
-                                    const AutomaticOptionSettings &settings) {
-    EXPECT_EQ(quorrel_parse_buffer(description.data(), description.size()), 0);
+  std::vector<std::string> complete(const std::string &description, const Settings &settings,
+                                    const ParseContext &context = {}) {
+    EXPECT_EQ(quorrel_parse_buffer(description.data(), description.size(), context), 0);
     add_automatic_options(settings);
     std::vector<std::string> names;
     for (const auto &opt : quorrel_options)
@@ -45,13 +45,13 @@ TEST_F(AutomaticOptionsTest, AllFourInOrderAndLettersYieldToTheFile) {
 }
 
 TEST_F(AutomaticOptionsTest, SettingsSuppressThem) {
-  AutomaticOptionSettings no_help;
+  Settings no_help;
   no_help.no_help = true;
   EXPECT_EQ(complete("option \"a\" - \"d\" hidden details=\"x\"\n", no_help),
             (std::vector<std::string>{"versionV", "a"}));
 
   quorrel_free();
-  AutomaticOptionSettings strict;
+  Settings strict;
   strict.strict_hidden = true;
   strict.no_version = true;
   EXPECT_EQ(complete("option \"a\" - \"d\" hidden details=\"x\"\n", strict),
@@ -60,8 +60,9 @@ TEST_F(AutomaticOptionsTest, SettingsSuppressThem) {
 }
 
 TEST_F(AutomaticOptionsTest, FileOptionsWithTheNamesWin) {
-  quorrel_no_help_given = quorrel_no_version_given = true;
-  EXPECT_EQ(complete("option \"help\" x \"d\"\noption \"version\" - \"d\"\n", {}),
+  ParseContext names_free;
+  names_free.no_help = names_free.no_version = true;
+  EXPECT_EQ(complete("option \"help\" x \"d\"\noption \"version\" - \"d\"\n", {}, names_free),
             (std::vector<std::string>{"helpx", "version"}));
 }
 

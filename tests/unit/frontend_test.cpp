@@ -15,9 +15,9 @@ class FrontendTest : public ::testing::Test {
   void TearDown() override { quorrel_free(); }
 
   // Parses the text; the reports on standard error are returned in `errors`.
-  int parse(const std::string &text) {
+  int parse(const std::string &text, const ParseContext &context = {}) {
     ::testing::internal::CaptureStderr();
-    int result = quorrel_parse_buffer(text.data(), text.size());
+    int result = quorrel_parse_buffer(text.data(), text.size(), context);
     errors = ::testing::internal::GetCapturedStderr();
     return result;
   }
@@ -133,6 +133,34 @@ TEST_F(FrontendTest, SectionsGroupsAndModes) {
   EXPECT_EQ(option(0).section, "S");
   EXPECT_EQ(option(0).section_desc, "about S");
   EXPECT_EQ(option(0).mode_desc, "a mode");
+}
+
+// An option named help (version) is accepted when the tool's command line
+// or an args statement read before it says --no-help (--no-version).
+TEST_F(FrontendTest, HelpAndVersionMayBeDefinedWhenTheToolIsToldSo) {
+  ParseContext tool_no_help;
+  tool_no_help.no_help = true;
+  ParseContext tool_no_version;
+  tool_no_version.no_version = true;
+  struct Case {
+    const char *text;
+    ParseContext context;
+    const char *errors;
+  } cases[] = {
+      {"option \"help\" - \"d\"\n", {}, "quorrel:1: if you want to redefine --help, please use option --no-help\n"},
+      {"option \"help\" - \"d\"\n", tool_no_help, ""},
+      {"option \"help\" - \"d\"\n", tool_no_version, "quorrel:1: if you want to redefine --help, please use option --no-help\n"},
+      {"args \"-C --no-help\"\noption \"help\" - \"d\"\n", {}, ""},
+      {"option \"help\" - \"d\"\nargs \"--no-help\"\n", {}, "quorrel:1: if you want to redefine --help, please use option --no-help\n"},
+      {"args \"--no-hel\"\noption \"help\" - \"d\"\n", {}, "quorrel:2: if you want to redefine --help, please use option --no-help\n"},
+      {"option \"version\" - \"d\"\n", tool_no_version, ""},
+      {"args \"--no-version\"\noption \"version\" - \"d\"\n", tool_no_help, ""},
+  };
+  for (const Case &c : cases) {
+    quorrel_free();
+    parse(c.text, c.context);
+    EXPECT_EQ(errors, c.errors) << c.text;
+  }
 }
 
 TEST_F(FrontendTest, ParsingAgainStartsAfresh) {

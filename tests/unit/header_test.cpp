@@ -20,7 +20,7 @@ class HeaderSectionsTest : public ::testing::Test {
   // Reads the description and completes the model as a run does; the
   // automatic options are left out to keep the sections short.
   void load(const std::string &description) {
-    GeneratorSettings without_automatic_options;
+    Settings without_automatic_options;
     without_automatic_options.no_help = true;
     without_automatic_options.no_version = true;
     load_model(description, without_automatic_options);
@@ -28,7 +28,7 @@ class HeaderSectionsTest : public ::testing::Test {
 
   using Section = GeneratorSection;
 
-  std::string write(Section section, unsigned indent, GeneratorSettings settings = {}) {
+  std::string write(Section section, unsigned indent, Settings settings = {}) {
     CmdlineParserCreator generator(settings);
     std::ostringstream out;
     (generator.*section)(out, indent);
@@ -76,7 +76,7 @@ TEST_F(HeaderSectionsTest, FieldsFollowTheirIndentation) {
             "    ");
   // The given fields end with a line feed; the unnamed arguments follow
   // after a blank line and without one.
-  GeneratorSettings unnamed;
+  Settings unnamed;
   unnamed.unnamed_options = "FILE";
   EXPECT_EQ(write(&CmdlineParserCreator::generate_option_given, 4, unnamed),
             "unsigned int a_b_given ;\t/**< @brief Whether a-b was given.  */\n"
@@ -102,7 +102,7 @@ TEST_F(HeaderSectionsTest, ValuesArraysKeepEveryValueInsideItsLiteral) {
   load("option \"mode\" - \"d\" values=\"a\",\"b\" optional\n"
        "option \"none\" - \"d\" string optional\n"
        "option \"odd*/\" - \"d\" values=\"q\\\"uote\",\"back\\\\slash\",\"two\\nlines\",\"?" "?=\" optional\n");
-  GeneratorSettings settings;
+  Settings settings;
   settings.function_name = "my-parser";
   EXPECT_EQ(write(&CmdlineParserCreator::generate_option_values, 0, settings),
             "const char *my_parser_mode_values[] = {\"a\", \"b\", 0}; /*< Possible values for mode. */\n"

@@ -90,15 +90,15 @@ class HelpTextTest : public ::testing::Test {
 
   // Reads the description and completes the model as the tool does before
   // it constructs the generator.
-  CmdlineParserCreator &load(const std::string &qrl, const GeneratorSettings &settings = {}) {
+  CmdlineParserCreator &load(const std::string &qrl, const Settings &settings = {}) {
     generator.reset();
     load_model(qrl, settings);
     generator = std::make_unique<CmdlineParserCreator>(settings);
     return *generator;
   }
 
-  static GeneratorSettings without_automatic_options() {
-    GeneratorSettings s;
+  static Settings without_automatic_options() {
+    Settings s;
     s.no_help = true;
     s.no_version = true;
     return s;
@@ -108,7 +108,7 @@ class HelpTextTest : public ::testing::Test {
 };
 
 TEST_F(HelpTextTest, OptionLinesLineUpAndCarryTheirAnnotations) {
-  GeneratorSettings settings;
+  Settings settings;
   settings.show_required = "(mandatory)";
   CmdlineParserCreator &gen = load(
       "option \"verbose\" v \"be chatty\" optional\n"
@@ -204,7 +204,7 @@ TEST_F(HelpTextTest, HiddenOptionsAndDetailsDependOnTheRequestedHelp) {
       {true, true, true, {"S:", shown, "  more text"}},
   };
   for (const Case &c : cases) {
-    GeneratorSettings settings = without_automatic_options();
+    Settings settings = without_automatic_options();
     settings.strict_hidden = c.strict;
     CmdlineParserCreator &gen = load(qrl, settings);
     EXPECT_EQ(gen.generate_help_option_list(c.hidden, c.details), c.expected)
@@ -214,7 +214,7 @@ TEST_F(HelpTextTest, HiddenOptionsAndDetailsDependOnTheRequestedHelp) {
 }
 
 TEST_F(HelpTextTest, ShortArrayPointsAtTheEqualRowsOfTheLongOne) {
-  GeneratorSettings settings = without_automatic_options();
+  Settings settings = without_automatic_options();
   settings.struct_name = "x";
   // Section A holds only a hidden option: the plain help opens with B, whose
   // heading has no equal row in the full array (there it follows an option).
@@ -250,7 +250,7 @@ TEST_F(HelpTextTest, HelpArraysAreFilledFromTheLongestList) {
        "\"  -s, --shown   visible\",\n\"      --secret  invisible\",\n", "2"},
   };
   for (const Case &c : cases) {
-    GeneratorSettings settings = without_automatic_options();
+    Settings settings = without_automatic_options();
     settings.struct_name = "x";
     CmdlineParserCreator &gen = load(c.qrl, settings);
     std::ostringstream help, full;
@@ -309,7 +309,7 @@ TEST_F(HelpTextTest, UsageLine) {
        true, "prog [a]\\n      prog [b]"},
   };
   for (const Case &c : cases) {
-    GeneratorSettings settings;
+    Settings settings;
     settings.long_help = c.long_help;
     if (c.unnamed)
       settings.unnamed_options = std::string("FILES");
@@ -346,7 +346,7 @@ TEST_F(HelpTextTest, ToolDescriptionGivesTheToolsOwnHelp) {
   text << in.rdbuf();
 
   // What the description's args statement selects.
-  GeneratorSettings settings;
+  Settings settings;
   settings.no_handle_help = true;
   settings.no_handle_version = true;
   settings.no_handle_error = true;

@@ -8,28 +8,25 @@
 #include "model/globals.h"
 #include "model_completion.h"
 
-void load_model(const std::string &description, const GeneratorSettings &settings) {
+void load_model(const std::string &description, const Settings &settings) {
   quorrel_free();
-  quorrel_no_help_given = settings.no_help;
-  quorrel_no_version_given = settings.no_version;
+  ParseContext context;
+  context.no_help = settings.no_help;
+  context.no_version = settings.no_version;
   ::testing::internal::CaptureStderr();
-  int result = quorrel_parse_buffer(description.data(), description.size());
+  int result = quorrel_parse_buffer(description.data(), description.size(), context);
   std::string errors = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(result, 0) << errors;
 
-  CompletionSettings completion;
-  completion.automatic.no_help = settings.no_help;
-  completion.automatic.no_version = settings.no_version;
-  completion.automatic.strict_hidden = settings.strict_hidden;
   ::testing::internal::CaptureStderr();
-  bool sound = complete_model(completion);
+  bool sound = complete_model(settings);
   errors = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(sound) << errors;
 }
 
 std::string written_section(const std::string &description, GeneratorSection section,
                             unsigned indent) {
-  GeneratorSettings settings;
+  Settings settings;
   settings.no_help = true;
   settings.no_version = true;
   load_model(description, settings);

@@ -6,12 +6,12 @@
 #include <string>
 
 #include "gen/cmdline_parser_creator.h"
-#include "gen/generator_settings.h"
+#include "settings.h"
 
-// Starts from an empty model. The generator settings give the tool options
+// Starts from an empty model. The settings give the tool options
 // that shape the model (no-help, no-version, strict-hidden); a description
 // the front end rejects, or unsound dependencies, fail the test.
-void load_model(const std::string &description, const GeneratorSettings &settings = {});
+void load_model(const std::string &description, const Settings &settings = {});
 
 using GeneratorSection = void (CmdlineParserCreator::*)(std::ostream &, unsigned);
 

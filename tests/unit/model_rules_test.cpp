@@ -79,7 +79,7 @@ TEST_F(RulesTest, CheckOptionStatusCodes) {
     opt.long_name = "opt";
     opt.description = "desc";
     c.fill(opt);
-    EXPECT_EQ(quorrel_check_option(opt, c.group_option, c.mode_option), c.expected) << c.name;
+    EXPECT_EQ(quorrel_check_option(opt, c.group_option, c.mode_option, {}), c.expected) << c.name;
   }
 }
 
@@ -91,7 +91,7 @@ TEST_F(RulesTest, CheckOptionCompletesTheRecord) {
   opt.description = "desc";
   opt.group_name = "grp";
   opt.accepted_values = values_of({"x"});
-  ASSERT_EQ(quorrel_check_option(opt, true, false), QUORREL_OK);
+  ASSERT_EQ(quorrel_check_option(opt, true, false, {}), QUORREL_OK);
   EXPECT_EQ(opt.section, "Sec");
   EXPECT_EQ(opt.section_desc, "about");
   EXPECT_EQ(opt.text_before, "before");
@@ -108,21 +108,24 @@ TEST_F(RulesTest, FlagBecomesOptional) {
   opt.description = "d";
   opt.arg_type = ARG_FLAG;
   opt.flag_state = 1;
-  ASSERT_EQ(quorrel_check_option(opt, false, false), QUORREL_OK);
+  ASSERT_EQ(quorrel_check_option(opt, false, false, {}), QUORREL_OK);
   EXPECT_EQ(opt.required, 0);
   EXPECT_TRUE(opt.required_explicit);
 }
 
-TEST_F(RulesTest, HelpAllowedWithNoHelpInArgsOrOnCommandLine) {
+TEST_F(RulesTest, HelpAndVersionAllowedWhenTheirNamesAreFree) {
+  AutomaticNamesFree help_free;
+  help_free.help = true;
+  AutomaticNamesFree version_free;
+  version_free.version = true;
   quorrel_option opt;
   opt.long_name = "help";
   opt.description = "d";
-  quorrel_set_args("-C --no-help");
-  EXPECT_EQ(quorrel_check_option(opt, false, false), QUORREL_OK);
-  quorrel_set_args(nullptr);
-  quorrel_no_version_given = true;
+  EXPECT_EQ(quorrel_check_option(opt, false, false, help_free), QUORREL_OK);
+  EXPECT_EQ(quorrel_check_option(opt, false, false, version_free), HELP_REDEFINED);
   opt.long_name = "version";
-  EXPECT_EQ(quorrel_check_option(opt, false, false), QUORREL_OK);
+  EXPECT_EQ(quorrel_check_option(opt, false, false, version_free), QUORREL_OK);
+  EXPECT_EQ(quorrel_check_option(opt, false, false, help_free), VERSION_REDEFINED);
 }
 
 TEST_F(RulesTest, CreateOption) {

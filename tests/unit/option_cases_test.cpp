@@ -27,7 +27,7 @@ class OptionCasesTest : public ::testing::Test {
 
   // Reads the description, completes the model as a run does, and writes
   // both passes at the columns given.
-  Written write(const std::string &description, GeneratorSettings settings = {},
+  Written write(const std::string &description, Settings settings = {},
                 unsigned short_column = 0, unsigned long_column = 0) {
     load_model(description, settings);
 
@@ -48,8 +48,8 @@ class OptionCasesTest : public ::testing::Test {
   }
 };
 
-GeneratorSettings without_help_and_version() {
-  GeneratorSettings settings;
+Settings without_help_and_version() {
+  Settings settings;
   settings.no_help = true;
   settings.no_version = true;
   return settings;
@@ -144,20 +144,20 @@ TEST_F(OptionCasesTest, AutomaticHelpAndVersionAndOrdinaryCasesAtTheirColumns) {
 struct CaseRow {
   const char *name;
   const char *description;
-  GeneratorSettings settings;
+  Settings settings;
   const char *short_cases;
   const char *long_cases;
 };
 
-GeneratorSettings not_handling_help_and_version() {
-  GeneratorSettings settings;
+Settings not_handling_help_and_version() {
+  Settings settings;
   settings.no_handle_help = true;
   settings.no_handle_version = true;
   return settings;
 }
 
-GeneratorSettings not_adding_help() {
-  GeneratorSettings settings = without_help_and_version();
+Settings not_adding_help() {
+  Settings settings = without_help_and_version();
   settings.no_version = false;
   return settings;
 }
@@ -439,7 +439,7 @@ TEST_F(OptionCasesTest, HelpOptionsOfTheFileAnswerByTheirLetter) {
 // When another option holds h, the recorded --help names no short letter in
 // its messages, and it is a link of the chain in case 0.
 TEST_F(OptionCasesTest, RecordedHelpWithoutLetterNamesNone) {
-  GeneratorSettings settings;
+  Settings settings;
   settings.no_handle_help = true;
   settings.no_version = true;
   const Written w = write("option \"host\" h \"the host\" optional\n", settings);
