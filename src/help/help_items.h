@@ -1,6 +1,6 @@
 // The facts of the help text, in help order: section, group and mode
 // headings, free texts, option lines and details, each with the option it
-// comes from. The help lines and the manual page are both built from them.
+// comes from. The help facts hold them for every help-like output.
 #pragma once
 
 #include <memory>
