@@ -207,10 +207,10 @@ void write_description(Page &page) {
 
 // A group or mode heading: the kind, the name in bold and what the help
 // leaves unsaid (which options, how many of them), then its description.
-void write_heading(Page &page, const HelpItem &item) {
+void write_heading(Page &page, const HelpFacts &help, const HelpItem &item) {
   const std::string name = bold(roff_escaped(shown(item.text())));
-  const std::string members =
-      item.members->empty() ? "its options" : option_list(*item.members);
+  const std::vector<const quorrel_option *> &options = help.members(item);
+  const std::string members = options.empty() ? "its options" : option_list(options);
   page.paragraph(".PP");
   if (item.kind == HelpItem::Kind::group)
     page.text("Group " + name + " (" +
@@ -235,7 +235,7 @@ void write_options(Page &page, const HelpFacts &help) {
         break;
       case HelpItem::Kind::group:
       case HelpItem::Kind::mode:
-        write_heading(page, item);
+        write_heading(page, help, item);
         break;
       case HelpItem::Kind::text:
         page.paragraph_of(item.text(), ".PP");

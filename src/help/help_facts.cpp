@@ -2,7 +2,7 @@
 #include "help/help_facts.h"
 
 #include <map>
-#include <memory>
+#include <optional>
 #include <sstream>
 #include <string_view>
 
@@ -182,30 +182,19 @@ std::string usage_text(const std::vector<std::string> &lines) {
   return result;
 }
 
-const shared_text NO_DESC;
+using Members = HelpFacts::Members;
 
-using Members = std::shared_ptr<const std::vector<const quorrel_option *>>;
-
-// Group or mode name to the options of it that the list shows, in list
+// Group and mode names to their options that are not hidden, in list
 // order, from one walk over the options.
-std::map<std::string, Members> members_by_name(bool show_hidden, bool of_groups) {
-  std::map<std::string, std::vector<const quorrel_option *>> lists;
+void members_by_name(Members &groups, Members &modes) {
   for (const auto &opt : quorrel_options) {
-    const std::optional<std::string> &name = of_groups ? opt->group_name : opt->mode_name;
-    if (name && (!opt->hidden || show_hidden))
-      lists[*name].push_back(opt.get());
+    if (opt->hidden)
+      continue;
+    if (opt->group_name)
+      groups[*opt->group_name].push_back(opt.get());
+    if (opt->mode_name)
+      modes[*opt->mode_name].push_back(opt.get());
   }
-  std::map<std::string, Members> members;
-  for (auto &list : lists)
-    members[list.first] = std::make_shared<const std::vector<const quorrel_option *>>(
-        std::move(list.second));
-  return members;
-}
-
-Members members_of(const std::map<std::string, Members> &members, const std::string &name) {
-  const auto found = members.find(name);
-  return found != members.end() ? found->second
-                                : std::make_shared<const std::vector<const quorrel_option *>>();
 }
 
 bool group_is_required(const std::string &group) {
@@ -219,8 +208,6 @@ std::vector<HelpItem> help_items(bool show_hidden, bool include_details) {
   // Room for a row of details for every other option, so that the list
   // rarely grows.
   items.reserve(quorrel_options.size() + quorrel_options.size() / 2 + 16);
-  const std::map<std::string, Members> group_members = members_by_name(show_hidden, true);
-  const std::map<std::string, Members> mode_members = members_by_name(show_hidden, false);
   const std::string *last_section = nullptr;
   const std::string *last_group = nullptr;
   const std::string *last_mode = nullptr;
@@ -229,46 +216,47 @@ std::vector<HelpItem> help_items(bool show_hidden, bool include_details) {
   for (const auto &record : quorrel_options) {
     const quorrel_option &opt = *record;
     const bool visible = !opt.hidden || show_hidden;
-    auto item = [&](HelpItem::Kind kind, const std::string &text) {
-      return HelpItem{kind, &opt, &text, &NO_DESC, false, false, nullptr};
+    auto item = [&](HelpItem::Kind kind) {
+      HelpItem made{};
+      made.kind = kind;
+      made.option = &opt;
+      return made;
     };
-    auto add = [&](HelpItem::Kind kind, const std::string &text) { items.push_back(item(kind, text)); };
+    auto add = [&](HelpItem::Kind kind) { items.push_back(item(kind)); };
 
     // A section is announced by a visible option, or by an option with text.
     if (opt.section && (!last_section || *last_section != *opt.section) &&
         (visible || opt.text_before || opt.text_after)) {
-      HelpItem heading = item(HelpItem::Kind::section, *opt.section);
-      heading.desc_in = &opt.section_desc;
+      HelpItem heading = item(HelpItem::Kind::section);
       heading.after_option = option_written;
       items.push_back(heading);
       last_section = &*opt.section;
     }
     // Group and mode headings come with their first option, visible or not.
     if (opt.group_name && (!last_group || *last_group != *opt.group_name)) {
-      HelpItem heading = item(HelpItem::Kind::group, *opt.group_name);
-      heading.desc_in = &opt.group_desc;
+      HelpItem heading = item(HelpItem::Kind::group);
       heading.required_group = group_is_required(*opt.group_name);
-      heading.members = members_of(group_members, *opt.group_name);
       items.push_back(heading);
       last_group = &*opt.group_name;
     }
     if (opt.mode_name && (!last_mode || *last_mode != *opt.mode_name)) {
-      HelpItem heading = item(HelpItem::Kind::mode, *opt.mode_name);
-      heading.desc_in = &opt.mode_desc;
-      heading.members = members_of(mode_members, *opt.mode_name);
+      HelpItem heading = item(HelpItem::Kind::mode);
       items.push_back(heading);
       last_mode = &*opt.mode_name;
     }
     if (opt.text_before)
-      add(HelpItem::Kind::text, *opt.text_before);
+      add(HelpItem::Kind::text);
     if (visible) {
-      add(HelpItem::Kind::option, *opt.long_name);
+      add(HelpItem::Kind::option);
       option_written = true;
     }
     if (opt.details && include_details && visible)
-      add(HelpItem::Kind::details, *opt.details);
-    if (opt.text_after)
-      add(HelpItem::Kind::text, *opt.text_after);
+      add(HelpItem::Kind::details);
+    if (opt.text_after) {
+      HelpItem text = item(HelpItem::Kind::text);
+      text.text_after = true;
+      items.push_back(text);
+    }
   }
   return items;
 }
@@ -294,6 +282,7 @@ HelpFacts help_facts(const Settings &settings) {
     any_hidden |= opt->hidden;
     any_details |= opt->details.has_value();
   }
+  members_by_name(help.group_members, help.mode_members);
   for (int variant = 0; variant < 4; ++variant) {
     const bool show_hidden = variant >= 2 && any_hidden;
     const bool include_details = variant % 2 == 1 && any_details;
@@ -306,6 +295,13 @@ HelpFacts help_facts(const Settings &settings) {
     help.lists.push_back(help_items(show_hidden, include_details));
   }
   return help;
+}
+
+const std::vector<const quorrel_option *> &HelpFacts::members(const HelpItem &heading) const {
+  static const std::vector<const quorrel_option *> none;
+  const Members &of_kind = heading.kind == HelpItem::Kind::group ? group_members : mode_members;
+  const auto found = of_kind.find(heading.text());
+  return found != of_kind.end() ? found->second : none;
 }
 
 void append_help_description(std::string &out, const HelpFacts &help, const quorrel_option &opt) {

@@ -5,6 +5,7 @@
 // Texts are C string contents: a line break is backslash-n.
 #pragma once
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -36,16 +37,24 @@ struct HelpFacts {
     return !strict_hidden && (include_details || include_hidden);
   }
   // What a help shows, in help order, with or without hidden options and
-  // details; the group and mode headings carry their member lists.
+  // details.
   const std::vector<HelpItem> &items(bool show_hidden, bool include_details) const {
     return lists[list_of[(show_hidden ? 2 : 0) + (include_details ? 1 : 0)]];
   }
+  // The options of a group or mode heading's group or mode that are not
+  // hidden, in list order (what the manual page lists).
+  const std::vector<const quorrel_option *> &members(const HelpItem &heading) const;
 
   // The distinct lists, and which one each pair of switches reads: lists
   // the description cannot tell apart (no option hidden, none with details)
   // are made once.
   std::vector<std::vector<HelpItem>> lists;
   int list_of[4] = {0, 0, 0, 0};
+  // The options of each group and mode that the headings list: group or
+  // mode name to its options that are not hidden, in list order.
+  using Members = std::map<std::string, std::vector<const quorrel_option *>>;
+  Members group_members;
+  Members mode_members;
 };
 
 // The help facts of the completed model, with the package texts as they
