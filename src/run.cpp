@@ -115,6 +115,30 @@ Settings tool_settings(const quorrel_args_info &a, bool no_options,
   return s;
 }
 
+// What the run's output reads of the help facts.
+HelpNeeds help_needs(const quorrel_args_info &a, const Settings &settings) {
+  HelpNeeds needs;
+  if (a.show_version_given)
+    return needs;
+  // The list each help shows: hidden options with details or the full help.
+  auto asked = [&settings](bool include_hidden, bool include_details) {
+    return HelpNeeds::List{
+        help_shows_hidden(settings.strict_hidden, include_hidden, include_details),
+        include_details};
+  };
+  if (a.show_help_given || a.show_full_help_given || a.show_detailed_help_given) {
+    needs.lists = {asked(a.show_full_help_given, a.show_detailed_help_given)};
+  } else if (a.show_man_given) {
+    needs.lists = {{false, true}};
+    needs.members = true;
+  } else if (a.show_completion_given) {
+    needs.lists = {{false, false}};
+  } else {
+    // The help arrays: the help, the full help, the detailed help.
+    needs.lists = {asked(false, false), asked(true, false), asked(true, true)};
+  }
+  return needs;
+}
 
 }  // namespace
 
@@ -165,7 +189,6 @@ int quorrel_run(int argc, char **argv) {
   if (args_info.set_version_given)
     quorrel_version = std::string(args_info.set_version_arg);
 
-  const HelpFacts help = help_facts(settings);
 
   const bool show_any_help =
       args_info.show_help_given || args_info.show_full_help_given || args_info.show_detailed_help_given;
@@ -188,6 +211,7 @@ int quorrel_run(int argc, char **argv) {
     }
   }
 
+  const HelpFacts help = help_facts(settings, help_needs(args_info, settings));
   if (!check_literal_lengths(help))
     return 1;
 

@@ -5,7 +5,9 @@
 #include <optional>
 #include <sstream>
 #include <string_view>
+#include <utility>
 
+#include "gen/internal_error.h"
 #include "gen/mode_options.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
@@ -202,19 +204,19 @@ bool group_is_required(const std::string &group) {
   return found != quorrel_groups.end() && found->second.required;
 }
 
-// Which headings, texts, option lines and details a help shows, and where.
-std::vector<HelpItem> help_items(bool show_hidden, bool include_details) {
-  std::vector<HelpItem> items;
-  // Room for a row of details for every other option, so that the list
-  // rarely grows.
-  items.reserve(quorrel_options.size() + quorrel_options.size() / 2 + 16);
-  const std::string *last_section = nullptr;
-  const std::string *last_group = nullptr;
-  const std::string *last_mode = nullptr;
-  bool option_written = false;
+// Makes one help list, option by option: which headings, texts, option
+// lines and details it shows, and where. The lists of a run are made in one
+// walk over the options.
+class HelpListMaker {
+ public:
+  HelpListMaker(std::vector<HelpItem> &items, bool show_hidden, bool include_details)
+      : items(items), show_hidden(show_hidden), include_details(include_details) {
+    // Room for a row of details for every other option, so that the list
+    // rarely grows.
+    items.reserve(quorrel_options.size() + quorrel_options.size() / 2 + 16);
+  }
 
-  for (const auto &record : quorrel_options) {
-    const quorrel_option &opt = *record;
+  void add(const quorrel_option &opt) {
     const bool visible = !opt.hidden || show_hidden;
     auto item = [&](HelpItem::Kind kind) {
       HelpItem made{};
@@ -222,8 +224,6 @@ std::vector<HelpItem> help_items(bool show_hidden, bool include_details) {
       made.option = &opt;
       return made;
     };
-    auto add = [&](HelpItem::Kind kind) { items.push_back(item(kind)); };
-
     // A section is announced by a visible option, or by an option with text.
     if (opt.section && (!last_section || *last_section != *opt.section) &&
         (visible || opt.text_before || opt.text_after)) {
@@ -240,37 +240,45 @@ std::vector<HelpItem> help_items(bool show_hidden, bool include_details) {
       last_group = &*opt.group_name;
     }
     if (opt.mode_name && (!last_mode || *last_mode != *opt.mode_name)) {
-      HelpItem heading = item(HelpItem::Kind::mode);
-      items.push_back(heading);
+      items.push_back(item(HelpItem::Kind::mode));
       last_mode = &*opt.mode_name;
     }
     if (opt.text_before)
-      add(HelpItem::Kind::text);
+      items.push_back(item(HelpItem::Kind::text));
     if (visible) {
-      add(HelpItem::Kind::option);
+      items.push_back(item(HelpItem::Kind::option));
       option_written = true;
     }
     if (opt.details && include_details && visible)
-      add(HelpItem::Kind::details);
+      items.push_back(item(HelpItem::Kind::details));
     if (opt.text_after) {
       HelpItem text = item(HelpItem::Kind::text);
       text.text_after = true;
       items.push_back(text);
     }
   }
-  return items;
-}
+
+ private:
+  std::vector<HelpItem> &items;
+  const bool show_hidden;
+  const bool include_details;
+  const std::string *last_section = nullptr;
+  const std::string *last_group = nullptr;
+  const std::string *last_mode = nullptr;
+  bool option_written = false;
+};
 
 }  // namespace
 
-HelpFacts help_facts(const Settings &settings) {
+HelpFacts help_facts(const Settings &settings, const HelpNeeds &needs) {
   HelpFacts help;
   help.purpose = wrapped_or_empty(quorrel_purpose);
   help.description = wrapped_or_empty(quorrel_description);
   help.versiontext = wrapped_or_empty(quorrel_versiontext);
   help.usage_lines = usage_lines(settings);
   help.usage = usage_text(help.usage_lines);
-  help.description_column = description_column();
+  if (!needs.lists.empty())
+    help.description_column = description_column();
   help.show_required = settings.show_required;
   help.strict_hidden = settings.strict_hidden;
 
@@ -282,19 +290,39 @@ HelpFacts help_facts(const Settings &settings) {
     any_hidden |= opt->hidden;
     any_details |= opt->details.has_value();
   }
-  members_by_name(help.group_members, help.mode_members);
-  for (int variant = 0; variant < 4; ++variant) {
-    const bool show_hidden = variant >= 2 && any_hidden;
-    const bool include_details = variant % 2 == 1 && any_details;
-    const int same = (show_hidden ? 2 : 0) + (include_details ? 1 : 0);
-    if (same != variant) {
-      help.list_of[variant] = help.list_of[same];
-      continue;
+  if (needs.members)
+    members_by_name(help.group_members, help.mode_members);
+  std::vector<std::pair<bool, bool>> made;  // what each list shows
+  for (const HelpNeeds::List &list : needs.lists) {
+    const bool include_details = list.include_details;
+    const bool show_hidden = list.show_hidden;
+    const int variant = (show_hidden ? 2 : 0) + (include_details ? 1 : 0);
+    // The list these switches make for this description.
+    const bool made_hidden = show_hidden && any_hidden;
+    const bool made_details = include_details && any_details;
+    const int same = (made_hidden ? 2 : 0) + (made_details ? 1 : 0);
+    if (help.list_of[same] < 0) {
+      help.list_of[same] = static_cast<int>(made.size());
+      made.emplace_back(made_hidden, made_details);
     }
-    help.list_of[variant] = static_cast<int>(help.lists.size());
-    help.lists.push_back(help_items(show_hidden, include_details));
+    help.list_of[variant] = help.list_of[same];
   }
+  help.lists.resize(made.size());
+  std::vector<HelpListMaker> makers;
+  makers.reserve(made.size());
+  for (std::size_t i = 0; i < made.size(); ++i)
+    makers.emplace_back(help.lists[i], made[i].first, made[i].second);
+  for (const auto &opt : quorrel_options)
+    for (HelpListMaker &maker : makers)
+      maker.add(*opt);
   return help;
+}
+
+const std::vector<HelpItem> &HelpFacts::items(bool show_hidden, bool include_details) const {
+  const int list = list_of[(show_hidden ? 2 : 0) + (include_details ? 1 : 0)];
+  if (list < 0)
+    QUORREL_BUG();
+  return lists[static_cast<std::size_t>(list)];
 }
 
 const std::vector<const quorrel_option *> &HelpFacts::members(const HelpItem &heading) const {

@@ -13,6 +13,26 @@
 #include "model/option.h"
 #include "settings.h"
 
+// Whether the help asked for with these switches shows hidden options:
+// never when they are strictly hidden.
+inline bool help_shows_hidden(bool strict_hidden, bool include_hidden, bool include_details) {
+  return !strict_hidden && (include_details || include_hidden);
+}
+
+// What a run reads of the help facts, so that nothing else is made: the
+// help lists, by what they show, and the members of the groups and modes.
+struct HelpNeeds {
+  struct List {
+    bool show_hidden;
+    bool include_details;
+  };
+  std::vector<List> lists;
+  bool members = false;
+
+  // Everything: every list and the members.
+  static HelpNeeds all() { return {{{false, false}, {false, true}, {true, false}, {true, true}}, true}; }
+};
+
 struct HelpFacts {
   // The purpose, description and version text, wrapped; empty when not given.
   std::string purpose;
@@ -34,22 +54,20 @@ struct HelpFacts {
   // Whether the help asked for with these switches shows hidden options:
   // never when they are strictly hidden.
   bool shows_hidden(bool include_hidden, bool include_details) const {
-    return !strict_hidden && (include_details || include_hidden);
+    return help_shows_hidden(strict_hidden, include_hidden, include_details);
   }
   // What a help shows, in help order, with or without hidden options and
-  // details.
-  const std::vector<HelpItem> &items(bool show_hidden, bool include_details) const {
-    return lists[list_of[(show_hidden ? 2 : 0) + (include_details ? 1 : 0)]];
-  }
+  // details (a list the facts were made for).
+  const std::vector<HelpItem> &items(bool show_hidden, bool include_details) const;
   // The options of a group or mode heading's group or mode that are not
   // hidden, in list order (what the manual page lists).
   const std::vector<const quorrel_option *> &members(const HelpItem &heading) const;
 
-  // The distinct lists, and which one each pair of switches reads: lists
-  // the description cannot tell apart (no option hidden, none with details)
-  // are made once.
+  // The distinct lists, and which one each pair of switches reads (-1: not
+  // made): lists the description cannot tell apart (no option hidden, none
+  // with details) are made once.
   std::vector<std::vector<HelpItem>> lists;
-  int list_of[4] = {0, 0, 0, 0};
+  int list_of[4] = {-1, -1, -1, -1};
   // The options of each group and mode that the headings list: group or
   // mode name to its options that are not hidden, in list order.
   using Members = std::map<std::string, std::vector<const quorrel_option *>>;
@@ -58,8 +76,8 @@ struct HelpFacts {
 };
 
 // The help facts of the completed model, with the package texts as they
-// stand now.
-HelpFacts help_facts(const Settings &settings);
+// stand now, as far as `needs` asks for them.
+HelpFacts help_facts(const Settings &settings, const HelpNeeds &needs = HelpNeeds::all());
 
 // An option's description with its default, values and required marker as
 // the help line shows it, unwrapped.
