@@ -7,6 +7,7 @@
 #include "docs/completion_scripts.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/literal_limits.h"
+#include "help/help_facts.h"
 #include "heap_setup.h"
 #include "lang/frontend.h"
 #include "model/globals.h"
@@ -114,6 +115,30 @@ Settings tool_settings(const quorrel_args_info &a, bool no_options,
   return s;
 }
 
+// What the run's output reads of the help facts.
+HelpNeeds help_needs(const quorrel_args_info &a, const Settings &settings) {
+  HelpNeeds needs;
+  if (a.show_version_given)
+    return needs;
+  // The list each help shows: hidden options with details or the full help.
+  auto asked = [&settings](bool include_hidden, bool include_details) {
+    return HelpNeeds::List{
+        help_shows_hidden(settings.strict_hidden, include_hidden, include_details),
+        include_details};
+  };
+  if (a.show_help_given || a.show_full_help_given || a.show_detailed_help_given) {
+    needs.lists = {asked(a.show_full_help_given, a.show_detailed_help_given)};
+  } else if (a.show_man_given) {
+    needs.lists = {{false, true}};
+    needs.members = true;
+  } else if (a.show_completion_given) {
+    needs.lists = {{false, false}};
+  } else {
+    // The help arrays: the help, the full help, the detailed help.
+    needs.lists = {asked(false, false), asked(true, false), asked(true, true)};
+  }
+  return needs;
+}
 
 }  // namespace
 
@@ -164,7 +189,6 @@ int quorrel_run(int argc, char **argv) {
   if (args_info.set_version_given)
     quorrel_version = std::string(args_info.set_version_arg);
 
-  CmdlineParserCreator generator(settings);
 
   const bool show_any_help =
       args_info.show_help_given || args_info.show_full_help_given || args_info.show_detailed_help_given;
@@ -187,20 +211,24 @@ int quorrel_run(int argc, char **argv) {
     }
   }
 
-  if (!check_literal_lengths(generator))
+  const HelpFacts help = help_facts(settings, help_needs(args_info, settings));
+  if (!check_literal_lengths(help))
     return 1;
 
   if (args_info.show_version_given) {
     show_version();
   } else if (show_any_help) {
-    show_help(generator, args_info.show_full_help_given, args_info.show_detailed_help_given);
+    show_help(help, args_info.show_full_help_given, args_info.show_detailed_help_given);
   } else if (args_info.show_man_given) {
-    if (show_man(generator, settings) != 0)
+    if (show_man(help, settings) != 0)
       return 1;
   } else if (args_info.show_completion_given) {
-    show_completion(args_info.show_completion_arg, settings);
+    show_completion(args_info.show_completion_arg, settings, help);
   } else {
-    return !output_names_valid(settings) || generator.generate() != 0 ? 1 : 0;
+    if (!output_names_valid(settings))
+      return 1;
+    CmdlineParserCreator generator(settings, help);
+    return generator.generate() != 0 ? 1 : 0;
   }
   // A show mode succeeds only when all it printed was written.
   return finish_standard_output() ? 0 : 1;

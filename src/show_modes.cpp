@@ -7,7 +7,7 @@
 #include "docs/man_page.h"
 #include "docs/page_date.h"
 #include "formatted_output.h"
-#include "gen/cmdline_parser_creator.h"
+#include "help/help_facts.h"
 #include "model/globals.h"
 #include "standard_output.h"
 
@@ -39,22 +39,22 @@ void print_unless_empty(const char *before, const std::string &text, const char 
 
 void show_version() { print_version_line(); }
 
-void show_help(CmdlineParserCreator &generator, bool include_hidden, bool include_details) {
+void show_help(const HelpFacts &help, bool include_hidden, bool include_details) {
   // The same steps as the generated print_version and print_help_common.
   print_version_line();
-  print_unless_empty("\n", generator.generate_versiontext(), "\n");
-  print_unless_empty("\n", generator.generate_purpose(), "\n");
-  print_unless_empty("\n", "Usage: " + generator.generate_usage_string(), "\n");
+  print_unless_empty("\n", help.versiontext, "\n");
+  print_unless_empty("\n", help.purpose, "\n");
+  print_unless_empty("\n", "Usage: " + help.usage, "\n");
   print("\n");
-  print_unless_empty("", generator.generate_description(), "\n\n");
+  print_unless_empty("", help.description, "\n\n");
   // The help lines go out together.
   std::string lines;
-  for (const std::string &line : generator.generate_help_option_list(include_hidden, include_details))
+  for (const std::string &line : help_lines(help, include_hidden, include_details))
     append_printed_line(lines, line);
   print(lines);
 }
 
-int show_man(CmdlineParserCreator &generator, const Settings &settings) {
+int show_man(const HelpFacts &help, const Settings &settings) {
   std::string error;
   const auto date = page_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), error);
   if (!date) {
@@ -69,6 +69,6 @@ int show_man(CmdlineParserCreator &generator, const Settings &settings) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  print(man_page(generator, *date, extras));
+  print(man_page(help, *date, extras));
   return 0;
 }

@@ -5,13 +5,13 @@
 
 #include "settings.h"
 
-class CmdlineParserCreator;
+struct HelpFacts;
 
 // Exactly what the generated --help prints: the version line and version
 // text, purpose, usage, description and the help lines, each decoded as the
 // C compiler decodes its literal; with hidden options, and with details, as
 // asked.
-void show_help(CmdlineParserCreator &generator, bool include_hidden, bool include_details);
+void show_help(const HelpFacts &help, bool include_hidden, bool include_details);
 // The package and version line, decoded the same way.
 void show_version();
 // The manual page, dated from SOURCE_DATE_EPOCH or today, with an EXIT
@@ -19,4 +19,4 @@ void show_version();
 // sections of the settings' man-include file when there is one; 1 with a
 // message, and nothing printed, when SOURCE_DATE_EPOCH is malformed or the
 // file is unreadable or wrong, else 0.
-int show_man(CmdlineParserCreator &generator, const Settings &settings);
+int show_man(const HelpFacts &help, const Settings &settings);

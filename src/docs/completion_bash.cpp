@@ -312,7 +312,7 @@ void write_bash_completion(std::ostream &out, const CompletionTarget &target) {
   // to one that names a directory): with any, or with a name that needs
   // quoting, the script quotes what it inserts.
   bool quoting = false;
-  for (const quorrel_option *opt : offered_options()) {
+  for (const quorrel_option *opt : target.options) {
     longs.push_back(offered_long_name(*opt));
     quoting = quoting || !needs_no_quoting(longs.back()) ||
               argument_offer(*opt) == ArgumentOffer::values;

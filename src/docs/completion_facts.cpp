@@ -4,11 +4,11 @@
 #include <cctype>
 #include <iterator>
 #include <unordered_set>
+#include <utility>
 
 #include "formatted_output.h"
-#include "gen/option_facts.h"
+#include "help/option_facts.h"
 #include "model/completion_hints.h"
-#include "model/globals.h"
 
 namespace {
 
@@ -21,11 +21,11 @@ bool holds_control(const std::string &text) {
 
 }  // namespace
 
-std::vector<const quorrel_option *> offered_options() {
+std::vector<const quorrel_option *> offered_options(const HelpFacts &help) {
   std::vector<const quorrel_option *> options;
-  for (const auto &opt : quorrel_options)
-    if (!opt->hidden && !holds_control(offered_long_name(*opt)))
-      options.push_back(opt.get());
+  for (const HelpItem &item : help.items(false, false))
+    if (item.kind == HelpItem::Kind::option && !holds_control(offered_long_name(*item.option)))
+      options.push_back(item.option);
   return options;
 }
 
@@ -106,11 +106,13 @@ std::string offered_description(const quorrel_option &opt) {
 
 std::string argument_name(const quorrel_option &opt) { return one_line(help_type_text(opt)); }
 
-std::vector<const quorrel_option *> excluded_options(const quorrel_option &opt) {
-  return OptionExclusions().of(opt);
+std::vector<const quorrel_option *> excluded_options(
+    const std::vector<const quorrel_option *> &options, const quorrel_option &opt) {
+  return OptionExclusions(options).of(opt);
 }
 
-OptionExclusions::OptionExclusions() : options_(offered_options()) {
+OptionExclusions::OptionExclusions(std::vector<const quorrel_option *> options)
+    : options_(std::move(options)) {
   std::vector<std::string> modes;  // in order of first use
   std::unordered_set<std::string> seen_modes;
   for (std::size_t i = 0; i < options_.size(); ++i) {

@@ -1,5 +1,5 @@
-// What the completion scripts offer for a description, read from the same
-// option facts the help text is built from. Every writer asks these; none
+// What the completion scripts offer for a description, read from the help
+// facts. Every writer asks these; none
 // looks at the option records' fields for itself.
 #pragma once
 
@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "help/help_facts.h"
 #include "model/option.h"
 
 // How an option takes its argument on the command line.
@@ -26,10 +27,10 @@ enum class ArgumentOffer {
   file_ending,  // folders and the files whose names end in offered_file_ending
 };
 
-// The options a completion offers, in help order: the hidden ones are left
-// out, and so is one whose long name holds a control character (it cannot be
-// typed as one word).
-std::vector<const quorrel_option *> offered_options();
+// The options a completion offers: the option lines of the help without
+// hidden options, in help order, less those whose long name holds a control
+// character (it cannot be typed as one word).
+std::vector<const quorrel_option *> offered_options(const HelpFacts &help);
 // The long name as the program compares it (escapes decoded, as the help
 // prints it), without the dashes.
 std::string offered_long_name(const quorrel_option &opt);
@@ -52,16 +53,18 @@ std::string offered_file_ending(const quorrel_option &opt);
 // and control characters becomes one blank.
 std::string offered_description(const quorrel_option &opt);
 // The options that cannot be given together with this one: the other
-// members of its group, and every option of another mode (offered ones only),
-// in help order.
-std::vector<const quorrel_option *> excluded_options(const quorrel_option &opt);
+// members of its group, and every option of another mode (of the offered
+// `options` only), in help order.
+std::vector<const quorrel_option *> excluded_options(
+    const std::vector<const quorrel_option *> &options, const quorrel_option &opt);
 
 // excluded_options for every offered option, from one pass over them: the
 // groups' members and the modes' options are listed once, so that a script
 // of many groups or modes is written in time linear in what it lists.
 class OptionExclusions {
  public:
-  OptionExclusions();
+  // `options`: the offered ones, in help order.
+  explicit OptionExclusions(std::vector<const quorrel_option *> options);
   std::vector<const quorrel_option *> of(const quorrel_option &opt) const;
 
  private:

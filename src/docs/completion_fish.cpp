@@ -135,7 +135,7 @@ void write_fish_completion(std::ostream &out, const CompletionTarget &target) {
   function.replace(function.find("@FUNCTION@"), 10, unused);
   out << function.substr(1) << "\n";
   const std::string files = files_function_name(target.command);
-  const std::vector<const quorrel_option *> options = offered_options();
+  const std::vector<const quorrel_option *> options = target.options;
   if (std::any_of(options.begin(), options.end(), [](const quorrel_option *opt) {
         return argument_offer(*opt) == ArgumentOffer::file_ending;
       })) {

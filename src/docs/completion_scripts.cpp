@@ -19,10 +19,11 @@ void write_completion(std::ostream &out, const std::string &shell, const Complet
     write_fish_completion(out, target);
 }
 
-void show_completion(const std::string &shell, const Settings &settings) {
+void show_completion(const std::string &shell, const Settings &settings, const HelpFacts &help) {
   CompletionTarget target;
   target.command = completion_command_name(quorrel_package ? *quorrel_package : "");
   target.unnamed = settings.unnamed_options;
+  target.options = offered_options(help);
   std::ostringstream script;
   write_completion(script, shell, target);
   write_standard_output(script.str());

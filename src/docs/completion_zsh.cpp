@@ -97,9 +97,9 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
   out << function << "() {\n";
 
   std::vector<std::string> specs;
-  const OptionExclusions exclusions;
+  const OptionExclusions exclusions(target.options);
   int index = 0;
-  for (const quorrel_option *opt : offered_options()) {
+  for (const quorrel_option *opt : target.options) {
     ++index;
     const std::string values_array = "quorrel_values_" + std::to_string(index);
     const std::string ending_variable = "quorrel_ending_" + std::to_string(index);

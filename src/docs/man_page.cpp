@@ -6,9 +6,8 @@
 
 #include "docs/roff_text.h"
 #include "formatted_output.h"
-#include "gen/cmdline_parser_creator.h"
-#include "gen/help_items.h"
-#include "gen/option_facts.h"
+#include "help/help_facts.h"
+#include "help/option_facts.h"
 #include "model/globals.h"
 
 namespace {
@@ -170,7 +169,7 @@ void write_title(Page &page, const std::string &date) {
   page.text(roff_escaped(package) + (sentence.empty() ? "" : " \\- " + roff_escaped(sentence)));
 }
 
-void write_synopsis(Page &page, CmdlineParserCreator &generator) {
+void write_synopsis(Page &page, const HelpFacts &help) {
   page.request(".SH SYNOPSIS");
   // Spread over the line, usage items would leave wide gaps.
   page.request(".ad l");
@@ -178,7 +177,7 @@ void write_synopsis(Page &page, CmdlineParserCreator &generator) {
     page.lines(*quorrel_usage, ".br");
   } else {
     bool first = true;
-    for (const std::string &line : generator.usage_lines()) {
+    for (const std::string &line : help.usage_lines) {
       std::string roff = roff_escaped(shown(line));
       // Without a package, a mode whose options are all hidden has an empty
       // line; as an empty text line it would be a paragraph break of its own.
@@ -208,10 +207,10 @@ void write_description(Page &page) {
 
 // A group or mode heading: the kind, the name in bold and what the help
 // leaves unsaid (which options, how many of them), then its description.
-void write_heading(Page &page, const HelpItem &item) {
+void write_heading(Page &page, const HelpFacts &help, const HelpItem &item) {
   const std::string name = bold(roff_escaped(shown(item.text())));
-  const std::string members =
-      item.members->empty() ? "its options" : option_list(*item.members);
+  const std::vector<const quorrel_option *> &options = help.members(item);
+  const std::string members = options.empty() ? "its options" : option_list(options);
   page.paragraph(".PP");
   if (item.kind == HelpItem::Kind::group)
     page.text("Group " + name + " (" +
@@ -222,8 +221,8 @@ void write_heading(Page &page, const HelpItem &item) {
     page.lines(*item.desc(), ".br", true);
 }
 
-void write_options(Page &page, CmdlineParserCreator &generator) {
-  const std::vector<HelpItem> items = generator.help_items(false, true);
+void write_options(Page &page, const HelpFacts &help) {
+  const std::vector<HelpItem> &items = help.items(false, true);
   if (items.empty())
     return;
   page.request(".SH OPTIONS");
@@ -236,7 +235,7 @@ void write_options(Page &page, CmdlineParserCreator &generator) {
         break;
       case HelpItem::Kind::group:
       case HelpItem::Kind::mode:
-        write_heading(page, item);
+        write_heading(page, help, item);
         break;
       case HelpItem::Kind::text:
         page.paragraph_of(item.text(), ".PP");
@@ -244,7 +243,7 @@ void write_options(Page &page, CmdlineParserCreator &generator) {
       case HelpItem::Kind::option:
         page.request(".TP");
         page.text(option_tag(*item.option));
-        if (!page.lines(generator.help_description(*item.option), ".sp"))
+        if (!page.lines(help_description(help, *item.option), ".sp"))
           page.text("\\&");
         break;
       case HelpItem::Kind::details:
@@ -287,13 +286,13 @@ void write_included(Page &page, const ManIncludedSection &section) {
 
 }  // namespace
 
-std::string man_page(CmdlineParserCreator &generator, const std::string &date,
+std::string man_page(const HelpFacts &help, const std::string &date,
                      const ManPageExtras &extras) {
   Page page;
   write_title(page, date);
-  write_synopsis(page, generator);
+  write_synopsis(page, help);
   write_description(page);
-  write_options(page, generator);
+  write_options(page, help);
   if (extras.exit_status)
     write_exit_status(page);
   write_version(page);

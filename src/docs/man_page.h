@@ -6,7 +6,7 @@
 
 #include "docs/man_include.h"
 
-class CmdlineParserCreator;
+struct HelpFacts;
 
 // What the page holds beside the description's texts.
 struct ManPageExtras {
@@ -17,11 +17,11 @@ struct ManPageExtras {
   std::vector<ManIncludedSection> included;
 };
 
-// NAME, SYNOPSIS, DESCRIPTION, OPTIONS (as the help lists them, with details,
-// hidden options left out), EXIT STATUS when `extras` says so, VERSION and
+// From the help facts: NAME, SYNOPSIS, DESCRIPTION, OPTIONS (as the help
+// lists them, with details, hidden options left out), EXIT STATUS when `extras` says so, VERSION and
 // the included sections, under a title line with the program name in
 // capitals, section 1 and `date`. Needs the package and version.
-std::string man_page(CmdlineParserCreator &generator, const std::string &date,
+std::string man_page(const HelpFacts &help, const std::string &date,
                      const ManPageExtras &extras);
 
 // The names of the sections the page writes itself (DESCRIPTION and

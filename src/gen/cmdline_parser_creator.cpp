@@ -28,8 +28,10 @@ std::string macro_value(const std::optional<std::string> &text, const char *fall
 
 }  // namespace
 
-CmdlineParserCreator::CmdlineParserCreator(const Settings &run_settings)
+CmdlineParserCreator::CmdlineParserCreator(const Settings &run_settings,
+                                           const HelpFacts &help_facts)
     : settings(run_settings),
+      help(help_facts),
       header_filename(create_filename(settings.file_name, settings.header_extension)),
       c_filename(create_filename(settings.file_name, settings.c_extension)) {
   const std::string parser = canonize_names(settings.function_name);
@@ -99,9 +101,9 @@ CmdlineParserCreator::CmdlineParserCreator(const Settings &run_settings)
   strdup_needed = handle_unamed || settings.conf_parser || settings.string_parser ||
                   !quorrel_options.empty();
 
-  purpose = generate_purpose();
-  description = generate_description();
-  versiontext = generate_versiontext();
+  purpose = help.purpose;
+  description = help.description;
+  versiontext = help.versiontext;
 
   full_help = has_hidden;
   detailed_help = has_details;

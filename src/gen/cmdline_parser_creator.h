@@ -3,8 +3,7 @@
 // Its methods are split by concern over several files:
 //   cmdline_parser_creator.cpp   settings, constructor, generate, file names
 //   header_sections.cpp          the header's computed sections
-//   help_text.cpp                help lines, usage, purpose, description
-//   help_items.cpp               what the help shows, in help order
+//   help_text.cpp                the help arrays, from the help facts
 //   source_file.cpp              the source file and its fixed parts
 //   option_lines.cpp             per-option init, reset, release, dump lines
 //   option_cases.cpp             the parse loop's cases, long_options, getopt string
@@ -18,12 +17,11 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <type_traits>
 #include <vector>
 
 #include "gen/c_source_gen_class.h"
 #include "gen/header_gen_class.h"
-#include "gen/help_items.h"
+#include "help/help_facts.h"
 #include "model/option.h"
 #include "settings.h"
 
@@ -34,7 +32,8 @@ class OutputFiles;
 
 class CmdlineParserCreator : public header_gen_class, public c_source_gen_class {
  public:
-  explicit CmdlineParserCreator(const Settings &run_settings);
+  // The help facts are the driver's, made from the same settings.
+  CmdlineParserCreator(const Settings &run_settings, const HelpFacts &help_facts);
   // Forgets the mode maps built from this run's option list.
   ~CmdlineParserCreator() override;
 
@@ -45,42 +44,6 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   int generate_source(OutputFiles &outputs);
   // Sets the per-type flags of the source template from the option list.
   void set_has_arg_types();
-
-  // Help and usage texts, as C string contents.
-  std::string generate_usage_string();
-  std::string generate_purpose();
-  std::string generate_description();
-  std::string generate_versiontext();
-  // The help lines: with hidden options, and with details (which also shows
-  // hidden options unless they are strictly hidden).
-  std::vector<std::string> generate_help_option_list(bool include_hidden, bool include_details);
-  // One option's item of the long usage line.
-  void generate_option_usage_string(const quorrel_option &opt, std::ostream &stream);
-  // The generated usage line and, in the long form, one line per mode, each
-  // without "Usage: " and unwrapped.
-  std::vector<std::string> usage_lines();
-  // What a help shows, in help order, with or without hidden options and
-  // details (help_items.cpp); without `with_members`, the group and mode
-  // headings carry no member lists.
-  std::vector<HelpItem> help_items(bool show_hidden, bool include_details,
-                                   bool with_members = true) const;
-  // The same items handed to `visit` one by one, none of them kept.
-  template <typename Visit>
-  void visit_help_items(bool show_hidden, bool include_details, bool with_members,
-                        Visit &&visit) const {
-    each_help_item(show_hidden, include_details, with_members, &visit,
-                   [](void *context, const HelpItem &item) {
-                     (*static_cast<std::remove_reference_t<Visit> *>(context))(item);
-                   });
-  }
-  void each_help_item(bool show_hidden, bool include_details, bool with_members, void *context,
-                      void (*visit)(void *, const HelpItem &)) const;
-  // Whether the help asked for with these switches shows hidden options:
-  // never when they are strictly hidden.
-  bool help_shows_hidden(bool include_hidden, bool include_details) const;
-  // An option's description with its default, values and required marker
-  // as the help line shows it, unwrapped.
-  std::string help_description(const quorrel_option &opt) const;
 
   // Help arrays (computed sections of the source).
   void generate_help_option_print(std::ostream &stream, unsigned indent) override;
@@ -168,13 +131,10 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // that are not option lines.
   template <typename OnRow>
   void visit_help_rows(HelpLists &store, int variant, bool keep, OnRow &&on_row);
-  // An option's help line, its description from `desc_column` on.
-  void append_option_line(std::string &out, const quorrel_option &opt,
-                          std::string::size_type desc_column, std::string &description) const;
-  void append_help_description(std::string &out, const quorrel_option &opt) const;
-
   // The run's settings, as the driver made them.
   const Settings settings;
+  // The run's help facts, which the help arrays and the usage text read.
+  const HelpFacts &help;
   std::string header_filename;
   std::string c_filename;
 };

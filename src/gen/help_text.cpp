@@ -1,5 +1,4 @@
-// Help lines, help arrays, usage line, purpose, description and version text.
-// Everything here is C string contents: a line break is backslash-n.
+// The help arrays of the source, from the help facts' lists.
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -12,120 +11,15 @@
 #include <unordered_map>
 
 #include "gen/cmdline_parser_creator.h"
-#include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/line_text.h"
-#include "gen/help_items.h"
-#include "gen/mode_options.h"
 #include "gen/name_hash.h"
-#include "gen/option_predicates.h"
 #include "gen/safe_text.h"
-#include "gen/text_wrap.h"
-#include "gen/utf8.h"
-#include "model/acceptedvalues.h"
+#include "help/help_facts.h"
 #include "model/globals.h"
 #include "skel_fragments.h"
 
 namespace {
-
-// The option column is padded up to the description column, which never
-// lies further right than this.
-const std::string::size_type MAX_DESC_COLUMN = 32;
-
-std::string wrapped(unsigned from_column, unsigned second_indent, const std::string &text) {
-  std::string out;
-  wrap_cstr(out, from_column, second_indent, text);
-  return out;
-}
-
-std::string wrapped_or_empty(const std::optional<std::string> &text) { return text ? wrapped(0, 0, *text) : ""; }
-
-// The columns an option column takes where the program prints it: its
-// escapes as what they stand for, a UTF-8 character as one column. Plain
-// ASCII without escapes takes as many columns as it has characters.
-std::string::size_type shown_width(std::string_view column) {
-  for (const char c : column)
-    if (c == '\\' || static_cast<unsigned char>(c) >= 0x80)
-      return utf8_columns(c_string_printed(c_string_safe(std::string(column))));
-  return column.size();
-}
-
-// Appends "  -s, --long=TYPE", or six blanks instead of the short option.
-void append_option_column(std::string &out, const quorrel_option &opt) {
-  if (opt.short_name) {
-    const char start[] = {' ', ' ', '-', opt.short_name, ',', ' '};
-    out.append(start, sizeof start);
-  } else {
-    out.append(6, ' ');
-  }
-  out += "--";
-  out += *opt.long_name;
-  if (takes_argument(opt)) {
-    if (opt.arg_optional)
-      out += "[=";
-    else
-      out += '=';
-    out += help_type_text(opt);
-    if (opt.arg_optional)
-      out += ']';
-  }
-}
-
-// Where the descriptions start: after the widest option column plus two
-// blanks, hidden options included, but at most MAX_DESC_COLUMN.
-std::string::size_type description_column() {
-  std::string::size_type column = 0;
-  std::string option_column;
-  for (const auto &opt : quorrel_options) {
-    option_column.clear();
-    append_option_column(option_column, *opt);
-    const std::string::size_type width = shown_width(option_column) + 2;
-    if (width > column)
-      column = width;
-  }
-  return column < MAX_DESC_COLUMN ? column : MAX_DESC_COLUMN;
-}
-
-// Appends "\n Group: name" or "\n Mode: name", and the description on the
-// next line.
-void append_heading(std::string &out, const char *kind, const std::string &name,
-                    const std::optional<std::string> &desc) {
-  out += "\\n";
-  out += kind;
-  out += name;
-  if (desc && !desc->empty()) {
-    out += "\\n  ";
-    wrap_cstr(out, 2, 0, *desc);
-  }
-}
-
-// Appends the description, then "  (possible values=... default=...)" as
-// far as there are any, then a blank and the required marker when there is
-// one. `values` is the accepted values as the help shows them.
-template <typename Values>
-void append_annotated_description(std::string &text, const std::string &descript,
-                                  const std::optional<std::string> &defval, bool has_values,
-                                  const Values &values, const std::string &show_required) {
-  text += descript;
-  if (defval || has_values) {
-    text += "  (";
-    if (has_values) {
-      text += "possible values=";
-      values(text);
-      if (defval)
-        text += ' ';
-    }
-    if (defval) {
-      text += "default=";
-      text += *defval;
-    }
-    text += ')';
-  }
-  if (!show_required.empty()) {
-    text += ' ';
-    text += show_required;
-  }
-}
 
 // The most digits a row number has.
 const std::size_t NUMBER_WIDTH = 20;
@@ -251,64 +145,10 @@ struct HelpLists {
   std::string again[2];  // option lines made again
 };
 
-std::string CmdlineParserCreator::generate_purpose() { return wrapped_or_empty(quorrel_purpose); }
-
-std::string CmdlineParserCreator::generate_description() {
-  return wrapped_or_empty(quorrel_description);
-}
-
-std::string CmdlineParserCreator::generate_versiontext() {
-  return wrapped_or_empty(quorrel_versiontext);
-}
-
-void CmdlineParserCreator::append_help_description(std::string &out,
-                                                   const quorrel_option &opt) const {
-  // The accepted values each in escaped double quotes, joined by ", ".
-  const AcceptedValues *values = opt.accepted_values.get();
-  append_annotated_description(
-      out, *opt.description, help_default_text(opt), values && !values->empty(),
-      [values](std::string &text) {
-        bool first = true;
-        for (const std::string &value : *values) {
-          if (!first)
-            text += ", ";
-          first = false;
-          text += "\\\"";
-          text += value;
-          text += "\\\"";
-        }
-      },
-      opt.required ? settings.show_required : std::string());
-}
-
-std::string CmdlineParserCreator::help_description(const quorrel_option &opt) const {
-  std::string text;
-  append_help_description(text, opt);
-  return text;
-}
-
-void CmdlineParserCreator::append_option_line(std::string &out, const quorrel_option &opt,
-                                              std::string::size_type desc_column,
-                                              std::string &description) const {
-  const std::string::size_type start = out.size();
-  append_option_column(out, opt);
-  const std::string::size_type width = shown_width(std::string_view(out).substr(start));
-  if (width < MAX_DESC_COLUMN && width < desc_column) {
-    out.append(desc_column - width, ' ');
-  } else {
-    out += "\\n";
-    out.append(MAX_DESC_COLUMN, ' ');
-  }
-  description.clear();
-  append_help_description(description, opt);
-  wrap_cstr(out, static_cast<unsigned>(desc_column), 2, description);
-}
-
 std::shared_ptr<HelpLists> CmdlineParserCreator::new_help_lists() const {
   return std::make_shared<HelpLists>(
-      [this, column = description_column(), description = std::string()](
-          std::string &out, const quorrel_option &opt) mutable {
-        append_option_line(out, opt, column, description);
+      [this, description = std::string()](std::string &out, const quorrel_option &opt) mutable {
+        append_option_line(out, help, opt, description);
       });
 }
 
@@ -319,10 +159,10 @@ void CmdlineParserCreator::visit_help_rows(HelpLists &store, int variant, bool k
   const bool include_details = variant % 2 == 1;
   // Option lines are taken from a list already computed that shows every
   // option this one shows; both lists follow the order of the options.
-  const bool shows_hidden = help_shows_hidden(include_hidden, include_details);
+  const bool shows_hidden = help.shows_hidden(include_hidden, include_details);
   const HelpLists::List *reuse = nullptr;
   for (int other = 3; other >= 0 && !reuse; --other)
-    if (store.lists[other] && (help_shows_hidden(other >= 2, other % 2 == 1) || !shows_hidden))
+    if (store.lists[other] && (help.shows_hidden(other >= 2, other % 2 == 1) || !shows_hidden))
       reuse = &*store.lists[other];
   std::size_t reused = 0;  // where the next option is looked for in `reuse`
 
@@ -339,60 +179,22 @@ void CmdlineParserCreator::visit_help_rows(HelpLists &store, int variant, bool k
     line.clear();
   };
   line.clear();
-  visit_help_items(shows_hidden, include_details, false, [&](const HelpItem &item) {
-    switch (item.kind) {
-      case HelpItem::Kind::section:
-        wrap_cstr(line, 0, 0, (item.after_option ? "\\n" : "") + item.text() + ":");
-        add(nullptr);
-        if (item.desc()) {
-          line += "  ";
-          wrap_cstr(line, 2, 0, *item.desc());
-          add(nullptr);
-        }
-        break;
-      case HelpItem::Kind::group:
-        append_heading(line, " Group: ", item.text(), item.desc());
-        add(nullptr);
-        break;
-      case HelpItem::Kind::mode:
-        append_heading(line, " Mode: ", item.text(), item.desc());
-        add(nullptr);
-        break;
-      case HelpItem::Kind::text:
-        wrap_cstr(line, 0, 0, item.text());
-        add(nullptr);
-        break;
-      case HelpItem::Kind::option: {
-        if (reuse) {
-          while (reused < reuse->size() && (*reuse)[reused].option != item.option)
-            ++reused;
-          if (reused < reuse->size()) {
-            on_row((*reuse)[reused], static_cast<const std::string *>(nullptr));
-            break;
-          }
-        }
-        store.option_line(line, *item.option);
-        add(item.option);
-        break;
-      }
-      case HelpItem::Kind::details:
-        line += "  ";
-        wrap_cstr(line, 2, 0, item.text());
-        add(nullptr);
-        break;
+  for (const HelpItem &item : help.items(shows_hidden, include_details)) {
+    if (item.kind != HelpItem::Kind::option) {
+      item_rows(item, line, [&]() { add(nullptr); });
+      continue;
     }
-  });
-}
-
-std::vector<std::string> CmdlineParserCreator::generate_help_option_list(bool include_hidden,
-                                                                      bool include_details) {
-  const std::shared_ptr<HelpLists> store = new_help_lists();
-  const int variant = help_variant(include_hidden, include_details);
-  std::vector<std::string> lines;
-  visit_help_rows(*store, variant, false, [&](const HelpLists::Row &row, const std::string *made) {
-    lines.emplace_back(store->text(row, made, 0));
-  });
-  return lines;
+    if (reuse) {
+      while (reused < reuse->size() && (*reuse)[reused].option != item.option)
+        ++reused;
+      if (reused < reuse->size()) {
+        on_row((*reuse)[reused], static_cast<const std::string *>(nullptr));
+        continue;
+      }
+    }
+    store.option_line(line, *item.option);
+    add(item.option);
+  }
 }
 
 namespace {
@@ -624,74 +426,4 @@ void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsi
     write_help_rows(stream, indent, false, false, name + "_help");
   // The help array comes last: no later section reads the lists.
   help_lists.reset();
-}
-
-void CmdlineParserCreator::generate_option_usage_string(const quorrel_option &opt,
-                                                        std::ostream &stream) {
-  if (!is_valid_arg_type(opt.arg_type))
-    QUORREL_BUG();
-  stream << ' ';
-  if (!opt.required)
-    stream << '[';
-  if (takes_argument(opt)) {
-    const std::string type = help_type_text(opt);
-    if (opt.short_name)
-      stream << '-' << opt.short_name << type << '|';
-    stream << "--" << *opt.long_name << '=' << type;
-  } else {
-    if (opt.short_name)
-      stream << '-' << opt.short_name << '|';
-    stream << "--" << *opt.long_name;
-  }
-  if (!opt.required)
-    stream << ']';
-}
-
-std::vector<std::string> CmdlineParserCreator::usage_lines() {
-  const std::string package = quorrel_package ? *quorrel_package : "";
-  std::vector<std::string> lines;
-
-  std::ostringstream usage;
-  usage << package;
-  if (settings.long_help) {
-    for (const auto &opt : quorrel_options)
-      if (opt->required && !opt->hidden && !opt->mode_name)
-        generate_option_usage_string(*opt, usage);
-    for (const auto &opt : quorrel_options)
-      if (!opt->required && !opt->hidden && !opt->mode_name)
-        generate_option_usage_string(*opt, usage);
-  } else {
-    usage << " [OPTIONS]...";
-  }
-  if (settings.unnamed_options)
-    usage << " [" << *settings.unnamed_options << "]...";
-  lines.push_back(usage.str());
-
-  if (settings.long_help && has_options_with_mode()) {
-    for (const auto &mode : getModeOptMap()) {
-      std::ostringstream line;
-      line << package;
-      for (const quorrel_option *opt : mode.second)
-        if (opt->required && !opt->hidden)
-          generate_option_usage_string(*opt, line);
-      for (const quorrel_option *opt : mode.second)
-        if (!opt->required && !opt->hidden)
-          generate_option_usage_string(*opt, line);
-      lines.push_back(line.str());
-    }
-  }
-  return lines;
-}
-
-std::string CmdlineParserCreator::generate_usage_string() {
-  if (quorrel_usage)
-    return wrapped(0, 0, *quorrel_usage);
-
-  // Columns of the continuation lines count from after "Usage: " and "  or : ".
-  const unsigned prefix_width = 7;
-  const std::vector<std::string> lines = usage_lines();
-  std::string result = wrapped(prefix_width, 2, lines.front());
-  for (std::size_t i = 1; i < lines.size(); ++i)
-    result += "\\n  or : " + wrapped(prefix_width, 2, lines[i]);
-  return result;
 }

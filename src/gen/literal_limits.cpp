@@ -3,7 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "gen/cmdline_parser_creator.h"
+#include "help/help_facts.h"
 #include "gen/safe_text.h"
 #include "model/globals.h"
 
@@ -39,7 +39,7 @@ bool short_enough(const std::optional<std::string> &text, const char *what, bool
 
 }  // namespace
 
-bool check_literal_lengths(CmdlineParserCreator &generator) {
+bool check_literal_lengths(const HelpFacts &help) {
   bool ok = true;
   const char *input = quorrel_input_filename_ptr();
   const unsigned long literal = C_LITERAL_LIMIT;
@@ -61,7 +61,7 @@ bool check_literal_lengths(CmdlineParserCreator &generator) {
   // package macro, and cannot be written in pieces.
   if (!quorrel_package) {
     const unsigned long length =
-        c_string_decoded_size(c_string_safe("Usage: " + generator.generate_usage_string()));
+        c_string_decoded_size(c_string_safe("Usage: " + help.usage));
     if (length > C_LITERAL_LIMIT) {
       std::fprintf(stderr,
                    "%s: usage line too long for a C string literal without a package name: %lu "

@@ -6,7 +6,7 @@
 // fixed text, and are held to a smaller one.
 #pragma once
 
-class CmdlineParserCreator;
+struct HelpFacts;
 
 // Longest decoded length of a name in a format ('%' counted twice): the
 // largest format holding names holds two and fewer than 100 other
@@ -15,4 +15,4 @@ constexpr unsigned long NAME_TEXT_LIMIT = 1000;
 
 // False after a message on standard error for each text that is too long
 // ("FILE:LINE: ..." for an option's texts).
-bool check_literal_lengths(CmdlineParserCreator &generator);
+bool check_literal_lengths(const HelpFacts &help);

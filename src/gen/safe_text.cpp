@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "gen/byte_runs.h"
-#include "gen/utf8.h"
+#include "text/utf8.h"
 #include "model/escape_digits.h"
 
 namespace {

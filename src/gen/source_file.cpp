@@ -223,7 +223,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
 }
 
 int CmdlineParserCreator::generate_source(OutputFiles &outputs) {
-  usage_string = generate_usage_string();
+  usage_string = help.usage;
   getopt_string = generate_getopt_string();
 
   // check_modes is called only by the conflict checks of two modes that

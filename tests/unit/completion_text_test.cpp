@@ -120,6 +120,9 @@ TEST(CompletionFacts, DirectoriesByTypeText) {
     EXPECT_FALSE(names_directory(text)) << text;
 }
 
+// The options the completions of the loaded description offer.
+std::vector<const quorrel_option *> offered() { return offered_options(help_facts(Settings{})); }
+
 TEST(CompletionFacts, WhatEachOptionOffers) {
   load_model(
       "option \"name\" n \"a  long\\ndescription\" string optional\n"
@@ -129,11 +132,11 @@ TEST(CompletionFacts, WhatEachOptionOffers) {
       "option \"flag\" f \"d\" flag off\n"
       "option \"hidden\" - \"d\" hidden optional\n");
   std::vector<std::string> names;
-  for (const quorrel_option *opt : offered_options())
+  for (const quorrel_option *opt : offered())
     names.push_back(*opt->long_name);
   EXPECT_EQ(names, (std::vector<std::string>{"help", "full-help", "version", "name", "out",
                                              "count", "mode", "flag"}));
-  const auto &opts = offered_options();
+  const auto &opts = offered();
   const quorrel_option &name = *opts[3], &out = *opts[4], &count = *opts[5], &mode = *opts[6],
                        &flag = *opts[7];
   EXPECT_EQ(offered_description(name), "a long description");
@@ -157,7 +160,7 @@ TEST(CompletionFacts, LongNamesAsTheProgramSpellsThem) {
       "option \"t\\tab\" - \"d\" flag off\n"
       "option \"c++\" - \"d\" flag off\n");
   std::vector<std::string> names;
-  for (const quorrel_option *opt : offered_options())
+  for (const quorrel_option *opt : offered())
     names.push_back(offered_long_name(*opt));
   // The one with a tab cannot be typed as one word.
   EXPECT_EQ(names, (std::vector<std::string>{"help", "version", "b\\s", "yc\\x41d", "c++"}));
@@ -171,7 +174,7 @@ TEST(CompletionFacts, HintsChooseWhatIsOffered) {
       "option \"input\" i \"d\" string completefiles=\".q\\x72l\" optional\n"
       "option \"both\" b \"d\" string completefiles=\".c\" completevalues=\"x\" optional\n",
       Settings{});
-  const auto opts = offered_options();
+  const auto opts = offered();
   const quorrel_option &shell = *opts[2], &mode = *opts[3], &count = *opts[4], &input = *opts[5],
                        &both = *opts[6];
   EXPECT_EQ(argument_offer(shell), ArgumentOffer::values);
@@ -183,7 +186,7 @@ TEST(CompletionFacts, HintsChooseWhatIsOffered) {
   EXPECT_EQ(argument_offer(both), ArgumentOffer::values);
   // The next model's records know nothing of these hints.
   load_model("option \"shell\" s \"d\" string optional\n");
-  EXPECT_EQ(argument_offer(*offered_options()[2]), ArgumentOffer::files);
+  EXPECT_EQ(argument_offer(*offered()[2]), ArgumentOffer::files);
 }
 
 TEST(CompletionFacts, GroupsAndModesExclude) {
@@ -199,9 +202,9 @@ TEST(CompletionFacts, GroupsAndModesExclude) {
       "option \"free\" f \"d\" optional\n");
   auto excluded = [](const char *long_name) {
     std::string names;
-    for (const quorrel_option *opt : offered_options())
+    for (const quorrel_option *opt : offered())
       if (*opt->long_name == long_name)
-        for (const quorrel_option *other : excluded_options(*opt))
+        for (const quorrel_option *other : excluded_options(offered(), *opt))
           names += *other->long_name + " ";
     return names;
   };

@@ -29,7 +29,8 @@ class HeaderSectionsTest : public ::testing::Test {
   using Section = GeneratorSection;
 
   std::string write(Section section, unsigned indent, Settings settings = {}) {
-    CmdlineParserCreator generator(settings);
+    const HelpFacts help = help_facts(settings);
+    CmdlineParserCreator generator(settings, help);
     std::ostringstream out;
     (generator.*section)(out, indent);
     return out.str();

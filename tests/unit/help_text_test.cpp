@@ -12,7 +12,8 @@
 #include "cmdline.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/text_wrap.h"
-#include "gen/utf8.h"
+#include "help/help_facts.h"
+#include "text/utf8.h"
 #include "model/globals.h"
 
 namespace {
@@ -85,6 +86,7 @@ class HelpTextTest : public ::testing::Test {
 
   void reset() {
     generator.reset();
+    help.reset();
     quorrel_free();
   }
 
@@ -93,7 +95,8 @@ class HelpTextTest : public ::testing::Test {
   CmdlineParserCreator &load(const std::string &qrl, const Settings &settings = {}) {
     generator.reset();
     load_model(qrl, settings);
-    generator = std::make_unique<CmdlineParserCreator>(settings);
+    help = std::make_unique<const HelpFacts>(help_facts(settings));
+    generator = std::make_unique<CmdlineParserCreator>(settings, *help);
     return *generator;
   }
 
@@ -104,6 +107,12 @@ class HelpTextTest : public ::testing::Test {
     return s;
   }
 
+  // The help lines of the loaded description.
+  Lines lines(bool include_hidden, bool include_details) const {
+    return help_lines(*help, include_hidden, include_details);
+  }
+
+  std::unique_ptr<const HelpFacts> help;
   std::unique_ptr<CmdlineParserCreator> generator;
 };
 
@@ -131,7 +140,7 @@ TEST_F(HelpTextTest, OptionLinesLineUpAndCarryTheirAnnotations) {
       "      --slow            go slow  (default=off)",
       "  -n, --name=STRING     who you are (mandatory)",
   };
-  EXPECT_EQ(gen.generate_help_option_list(false, false), expected);
+  EXPECT_EQ(lines(false, false), expected);
 }
 
 TEST_F(HelpTextTest, WideOptionColumnPutsTheDescriptionOnTheNextLine) {
@@ -145,7 +154,7 @@ TEST_F(HelpTextTest, WideOptionColumnPutsTheDescriptionOnTheNextLine) {
           "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii\\n" + blanks(34) + "jjjj",
       "  -x, --x" + blanks(23) + "short one",
   };
-  EXPECT_EQ(gen.generate_help_option_list(false, false), expected);
+  EXPECT_EQ(lines(false, false), expected);
 }
 
 TEST_F(HelpTextTest, HeadingsAndFreeTextSurroundTheirOptions) {
@@ -181,7 +190,7 @@ TEST_F(HelpTextTest, HeadingsAndFreeTextSurroundTheirOptions) {
       "      --last  l",
       "the end",
   };
-  EXPECT_EQ(gen.generate_help_option_list(false, false), expected);
+  EXPECT_EQ(lines(false, false), expected);
 }
 
 TEST_F(HelpTextTest, HiddenOptionsAndDetailsDependOnTheRequestedHelp) {
@@ -207,7 +216,7 @@ TEST_F(HelpTextTest, HiddenOptionsAndDetailsDependOnTheRequestedHelp) {
     Settings settings = without_automatic_options();
     settings.strict_hidden = c.strict;
     CmdlineParserCreator &gen = load(qrl, settings);
-    EXPECT_EQ(gen.generate_help_option_list(c.hidden, c.details), c.expected)
+    EXPECT_EQ(lines(c.hidden, c.details), c.expected)
         << c.hidden << c.details << c.strict;
     reset();
   }
@@ -267,7 +276,7 @@ TEST_F(HelpTextTest, RowsAreSafeInsideCStringLiterals) {
   CmdlineParserCreator &gen = load("option \"q\" - \"why?? \\\"quoted\\\"\" optional\n",
                                    without_automatic_options());
   const std::string line = "      --q  why?? \\\"quoted\\\"";
-  EXPECT_EQ(gen.generate_help_option_list(false, false), Lines{line});
+  EXPECT_EQ(lines(false, false), Lines{line});
   std::ostringstream rows;
   gen.generate_help_option_print(rows, 2);
   EXPECT_EQ(rows.str(), "\"      --q  why?\\? \\\"quoted\\\"\",\n  ");
@@ -313,7 +322,8 @@ TEST_F(HelpTextTest, UsageLine) {
     settings.long_help = c.long_help;
     if (c.unnamed)
       settings.unnamed_options = std::string("FILES");
-    EXPECT_EQ(load(c.qrl, settings).generate_usage_string(), c.expected) << c.name;
+    load(c.qrl, settings);
+    EXPECT_EQ(help->usage, c.expected) << c.name;
     reset();
   }
 }
@@ -367,8 +377,8 @@ TEST_F(HelpTextTest, ToolDescriptionGivesTheToolsOwnHelp) {
       out.push_back(unescape(line));
     return out;
   };
-  EXPECT_EQ(c_text(gen.generate_help_option_list(false, true)), detailed);
-  EXPECT_EQ(c_text(gen.generate_help_option_list(false, false)), plain);
+  EXPECT_EQ(c_text(lines(false, true)), detailed);
+  EXPECT_EQ(c_text(lines(false, false)), plain);
 }
 
 }  // namespace

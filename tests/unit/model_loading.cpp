@@ -30,7 +30,8 @@ std::string written_section(const std::string &description, GeneratorSection sec
   settings.no_help = true;
   settings.no_version = true;
   load_model(description, settings);
-  CmdlineParserCreator generator(settings);
+  const HelpFacts help = help_facts(settings);
+  CmdlineParserCreator generator(settings, help);
   std::ostringstream out;
   (generator.*section)(out, indent);
   return out.str();

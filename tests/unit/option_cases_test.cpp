@@ -31,7 +31,8 @@ class OptionCasesTest : public ::testing::Test {
                 unsigned short_column = 0, unsigned long_column = 0) {
     load_model(description, settings);
 
-    CmdlineParserCreator generator(settings);
+    const HelpFacts help = help_facts(settings);
+    CmdlineParserCreator generator(settings, help);
     Written written;
     std::ostringstream short_out, long_out, labels_out, table_out;
     generator.generate_handle_option(short_out, short_column);

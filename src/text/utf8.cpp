@@ -1,4 +1,4 @@
-#include "gen/utf8.h"
+#include "text/utf8.h"
 
 long utf8_code_point(std::string_view text, std::size_t at, std::size_t &length) {
   const unsigned char lead = static_cast<unsigned char>(text[at]);
