@@ -62,12 +62,12 @@ void prepare_heap_for_input(long input_size) {
     if (to > from)
       madvise(reinterpret_cast<void *>(from), to - from, MADV_HUGEPAGE);
 #if defined(MADV_POPULATE_WRITE)
-    // The model takes about five bytes of heap for each byte of the
-    // description: its pages are made ready in one call rather than one
-    // fault at a time.
+    // The model takes about nine bytes of heap for each byte of the
+    // description (41 MB for the 4.4 MB of 40,000 options): its pages are
+    // made ready in one call rather than one fault at a time.
     const std::uintptr_t page = 4096;
     const std::uintptr_t first = (low + page - 1) & ~(page - 1);
-    std::uintptr_t length = (static_cast<std::uintptr_t>(input_size) * 5) & ~(page - 1);
+    std::uintptr_t length = (static_cast<std::uintptr_t>(input_size) * 9) & ~(page - 1);
     if (length > (high & ~(page - 1)) - first)
       length = (high & ~(page - 1)) - first;
     madvise(reinterpret_cast<void *>(first), length, MADV_POPULATE_WRITE);
