@@ -189,7 +189,6 @@ int quorrel_run(int argc, char **argv) {
   if (args_info.set_version_given)
     quorrel_version = std::string(args_info.set_version_arg);
 
-
   const bool show_any_help =
       args_info.show_help_given || args_info.show_full_help_given || args_info.show_detailed_help_given;
   if (args_info.show_completion_given && !completion_shell_known(args_info.show_completion_arg)) {
