@@ -4,92 +4,12 @@
 #include <string_view>
 
 #include "gen/byte_runs.h"
+#include "text/c_escapes.h"
 #include "text/utf8.h"
-#include "model/escape_digits.h"
 
 namespace {
 
 typedef std::string::size_type size_type;
-
-// A C escape sequence as the compiler reads it at a backslash: its length
-// (0 when the backslash starts no valid escape) and the character it stands
-// for (a byte, or a code point when it is a universal character name).
-struct Escape {
-  size_type length = 0;
-  unsigned long value = 0;
-  bool universal = false;
-};
-
-// The code points a universal character name may name in C99: not below
-// 0xA0 except '$', '@' and '`', no surrogate, nothing beyond Unicode.
-bool valid_universal(unsigned long cp) {
-  if (cp < 0xA0)
-    return cp == 0x24 || cp == 0x40 || cp == 0x60;
-  return !(cp >= 0xD800 && cp <= 0xDFFF) && cp <= 0x10FFFF;
-}
-
-char simple_escape_value(char c) {
-  switch (c) {
-    case '\'': return '\'';
-    case '"': return '"';
-    case '?': return '?';
-    case '\\': return '\\';
-    case 'a': return '\a';
-    case 'b': return '\b';
-    case 'f': return '\f';
-    case 'n': return '\n';
-    case 'r': return '\r';
-    case 't': return '\t';
-    case 'v': return '\v';
-    default: return 0;
-  }
-}
-
-Escape scan_escape(std::string_view text, size_type at) {
-  Escape e;
-  const size_type n = text.size();
-  if (at + 1 >= n)
-    return e;
-  const char c = text[at + 1];
-  if (char v = simple_escape_value(c)) {
-    e.length = 2;
-    e.value = static_cast<unsigned char>(v);
-  } else if (is_octal(c)) {
-    size_type end = at + 1;
-    unsigned long value = 0;
-    while (end < n && end < at + 4 && is_octal(text[end]))
-      value = value * 8 + (text[end++] - '0');
-    if (value <= 0xFF) {
-      e.length = end - at;
-      e.value = value;
-    }
-  } else if (c == 'x') {
-    // Hex escapes take every hex digit that follows.
-    size_type end = at + 2;
-    unsigned long value = 0;
-    while (end < n && hex_digit(text[end]) >= 0) {
-      if (value <= 0xFF)
-        value = value * 16 + hex_digit(text[end]);
-      ++end;
-    }
-    if (end > at + 2 && value <= 0xFF) {
-      e.length = end - at;
-      e.value = value;
-    }
-  } else if (c == 'u' || c == 'U') {
-    const size_type digits = c == 'u' ? 4 : 8;
-    unsigned long value = 0;
-    size_type i = 0;
-    for (; i < digits && at + 2 + i < n && hex_digit(text[at + 2 + i]) >= 0; ++i)
-      value = value * 16 + hex_digit(text[at + 2 + i]);
-    if (i == digits && valid_universal(value)) {
-      e.length = 2 + digits;
-      e.value = value;
-      e.universal = true;
-    }
-  }
-  return e;
-}
 
 // Writes the UTF-8 bytes of code point `cp` at `to` and returns how many.
 std::size_t utf8_encode(char *to, unsigned long cp) {
@@ -162,7 +82,7 @@ void append_literal_contents(std::string &out, std::string_view text, bool forma
     const char c = data[i];
     const unsigned char byte = static_cast<unsigned char>(c);
     if (c == '\\') {
-      const Escape e = scan_escape(text, i);
+      const CEscape e = scan_c_escape(text, i);
       if (e.length == 0) {
         *to++ = '\\';
         *to++ = '\\';
@@ -300,7 +220,7 @@ void append_c_escapes_kept(std::string &out, std::string_view text) {
   size_type copied = 0;
   while (next != std::string_view::npos) {
     out.append(text.data() + copied, next - copied);
-    const Escape e = scan_escape(text, next);
+    const CEscape e = scan_c_escape(text, next);
     if (e.length == 0) {
       out += "\\\\";
       copied = next + 1;
@@ -375,7 +295,7 @@ std::string c_string_decode(const std::string &contents) {
   size_type copied = 0;
   for (; next != std::string::npos; next = contents.find('\\', copied)) {
     out.append(contents, copied, next - copied);
-    const Escape e = scan_escape(contents, next);
+    const CEscape e = scan_c_escape(contents, next);
     if (e.length == 0) {
       out += '\\';
       copied = next + 1;
@@ -400,7 +320,7 @@ size_type decoded_size(std::string_view contents) {
     return contents.size();
   size = i;
   for (; i < contents.size(); ++i) {
-    const Escape e = contents[i] == '\\' ? scan_escape(contents, i) : Escape();
+    const CEscape e = contents[i] == '\\' ? scan_c_escape(contents, i) : CEscape();
     if (e.length == 0) {
       ++size;
       continue;

@@ -1,32 +1,15 @@
 #include "model/nul_escapes.h"
 
-#include "model/escape_digits.h"
+#include "text/c_escapes.h"
 
 std::string_view nul_escape(std::string_view text) {
-  const std::string_view::size_type n = text.size();
-  for (auto at = text.find('\\'); at != std::string_view::npos && at + 1 < n;
-       at = text.find('\\', at)) {
-    const char c = text[at + 1];
-    auto end = at + 2;
-    if (is_octal(c)) {
-      // One to three octal digits.
-      unsigned value = 0;
-      for (end = at + 1; end < n && end < at + 4 && is_octal(text[end]); ++end)
-        value = value * 8 + static_cast<unsigned>(text[end] - '0');
-      if (value == 0)
-        return text.substr(at, end - at);
-    } else if (c == 'x') {
-      // Every hex digit that follows; one above 0xFF is no escape.
-      unsigned long value = 0;
-      for (; end < n && hex_digit(text[end]) >= 0; ++end)
-        if (value <= 0xFF)
-          value = value * 16 + static_cast<unsigned long>(hex_digit(text[end]));
-      if (end > at + 2 && value == 0)
-        return text.substr(at, end - at);
-    }
-    // Any other escape, valid or not, holds no NUL; a backslash pair is
-    // passed over whole, so that its second backslash starts nothing.
-    at = end;
+  for (auto at = text.find('\\'); at != std::string_view::npos;) {
+    const CEscape e = scan_c_escape(text, at);
+    if (e.length != 0 && !e.universal && e.value == 0)
+      return text.substr(at, e.length);
+    // A backslash that starts no escape stands for itself; an escape (a
+    // backslash pair among them) is passed over whole.
+    at = text.find('\\', at + (e.length != 0 ? e.length : 1));
   }
   return std::string_view();
 }
