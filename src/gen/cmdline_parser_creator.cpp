@@ -8,6 +8,7 @@
 #include "fileutils.h"
 #include "output_files.h"
 #include "gen/exit_failure_gen_class.h"
+#include "gen/long_option_vals.h"
 #include "gen/mode_option_map.h"
 #include "gen/mode_options.h"
 #include "gen/option_predicates.h"
@@ -91,6 +92,7 @@ CmdlineParserCreator::CmdlineParserCreator(const Settings &run_settings,
   has_typed_options = has_options_with_type();
   has_modes = has_options_with_mode();
   check_required_options = has_required() || has_dependencies() || multiple_options;
+  own_long_vals = own_long_option_vals(quorrel_options);
   // An option with the letter '?' takes the place of the fixed case '?'.
   for (const auto &opt : quorrel_options)
     if (opt->short_name == '?')

@@ -135,6 +135,9 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   const Settings settings;
   // The run's help facts, which the help arrays and the usage text read.
   const HelpFacts &help;
+  // The long_options val of each option without a letter that shares an
+  // abbreviation (0 for every other option), in option order.
+  std::vector<int> own_long_vals;
   std::string header_filename;
   std::string c_filename;
 };

@@ -22,10 +22,6 @@
 #include "model/globals.h"
 #include "model/name_utils.h"
 
-namespace {
-
-}  // namespace
-
 void CmdlineParserCreator::generate_handle_option(std::ostream &stream, unsigned indent) {
   handle_options(stream, indent, true);
 }
@@ -35,7 +31,7 @@ void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &stream,
 }
 
 void CmdlineParserCreator::generate_shared_prefix_labels(std::ostream &stream, unsigned indent) {
-  write_shared_prefix_labels(stream, indent, own_long_option_vals(quorrel_options));
+  write_shared_prefix_labels(stream, indent, own_long_vals);
 }
 
 void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent, bool has_short_option) {
@@ -231,7 +227,6 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, uns
   // Written in place where the stream allows it (LineText at no indentation
   // writes the text as it stands).
   LineText rows(stream, 0);
-  const std::vector<int> own_vals = own_long_option_vals(quorrel_options);
   std::size_t index = 0;
   for (const auto &opt : quorrel_options) {
     rows << blanks << "{ \"";
@@ -240,8 +235,8 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, uns
     rows << "\",\t" << static_cast<char>('0' + long_option_has_arg(*opt)) << ", NULL, ";
     if (opt->short_name)
       rows << '\'' << opt->short_name << '\'';
-    else if (own_vals[index])
-      rows << std::to_string(own_vals[index]);
+    else if (own_long_vals[index])
+      rows << std::to_string(own_long_vals[index]);
     else
       rows << '0';
     rows << " },\n";
