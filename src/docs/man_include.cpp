@@ -5,6 +5,8 @@
 #include <cstring>
 #include <map>
 
+#include "text/ascii.h"
+
 namespace {
 
 bool blank(char c) { return c == ' ' || c == '\t'; }
@@ -24,13 +26,7 @@ std::string single_blanks(const std::string &text) {
 }
 
 // A section name as compared: its words in upper case.
-std::string name_key(const std::string &name) {
-  std::string key = single_blanks(name);
-  for (char &c : key)
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  return key;
-}
+std::string name_key(const std::string &name) { return upper_ascii(single_blanks(name)); }
 
 std::string trimmed(const std::string &text) {
   std::string::size_type begin = 0, end = text.size();

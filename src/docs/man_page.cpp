@@ -9,6 +9,7 @@
 #include "help/help_facts.h"
 #include "help/option_facts.h"
 #include "model/globals.h"
+#include "text/ascii.h"
 
 namespace {
 
@@ -146,13 +147,6 @@ std::string first_sentence(const std::string &purpose) {
   while (!sentence.empty() && sentence.back() == ' ')
     sentence.pop_back();
   return sentence;
-}
-
-std::string upper_ascii(std::string text) {
-  for (char &c : text)
-    if (c >= 'a' && c <= 'z')
-      c = static_cast<char>(c - 'a' + 'A');
-  return text;
 }
 
 std::string quoted(const std::string &roff) { return "\"" + roff + "\""; }
