@@ -4,6 +4,7 @@
 // candidate is compared with the typed prefix as a literal string, and
 // inserted quoted so that it reaches the program as that one word.
 #include <cctype>
+#include <cstring>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -255,7 +256,7 @@ const char *const bash_insert_quoted = R"BODY(  COMPREPLY=()
 bool needs_no_quoting(const std::string &text) {
   for (char c : text) {
     const unsigned char u = static_cast<unsigned char>(c);
-    if (u < 0x80 && !std::isalnum(u) && std::string("_./,+@%=:-").find(c) == std::string::npos)
+    if (u < 0x80 && !std::isalnum(u) && (c == '\0' || !std::strchr("_./,+@%=:-", c)))
       return false;
   }
   return true;
