@@ -1,11 +1,14 @@
-# Every template in src/skels/NAME.tpl becomes the C++ array skel_NAME,
-# declared in the generated header skels.h, and is read once at build time
-# into the engine's tables (prepared_templates.cpp), so that the tool
-# parses no template of its own when it runs.
+# Every template of src/skels becomes, at build time, a C++ value type
+# (src/skel_prep/prepare_fragments.cpp): the struct STEM_fragment in the
+# generated header skel_fragments/STEM.h, all of them included by
+# skel_fragments.h. The tool reads none of its templates when it runs.
 file(GLOB QUORREL_SKEL_FILES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/src/skels/*.tpl)
+
+# The run-time engine (template_engine.h) still renders a few templates from
+# their text: each also becomes the C++ array skel_STEM, declared in the
+# generated header skels.h.
 set(QUORREL_SKEL_SOURCES)
 set(skels_header "// Generated: the texts of src/skels/*.tpl.\n#pragma once\n\n")
-set(prepare_arguments)
 foreach(skel IN LISTS QUORREL_SKEL_FILES)
   get_filename_component(stem ${skel} NAME_WE)
   set(output ${QUORREL_GENERATED_DIR}/skels/${stem}.cpp)
@@ -15,47 +18,42 @@ foreach(skel IN LISTS QUORREL_SKEL_FILES)
     DEPENDS ${skel} ${PROJECT_SOURCE_DIR}/cmake/embed_skel.cmake
     COMMENT "Embedding template ${stem}")
   list(APPEND QUORREL_SKEL_SOURCES ${output})
-  list(APPEND prepare_arguments ${stem}=${skel})
   string(APPEND skels_header "extern const char skel_${stem}[];\n")
 endforeach()
 file(MAKE_DIRECTORY ${QUORREL_GENERATED_DIR}/skels)
 file(CONFIGURE OUTPUT ${QUORREL_GENERATED_DIR}/skels.h CONTENT "${skels_header}")
 
-# A build-time tool of src/skel_prep (it uses the reader the engine uses at
-# run time, built for the build host) that writes OUTPUT from the templates
-# named in its arguments.
-function(quorrel_prepare tool output comment arguments files)
-  add_executable(quorrel_${tool}
-    ${PROJECT_SOURCE_DIR}/src/skel_prep/${tool}.cpp
-    ${PROJECT_SOURCE_DIR}/src/skel_prep/prep_files.cpp
-    ${PROJECT_SOURCE_DIR}/src/gen/template_reader.cpp)
-  target_include_directories(quorrel_${tool} PRIVATE ${PROJECT_SOURCE_DIR}/src)
+# The build-time tool, built for the build host with the reader of
+# src/gen/template_reader.cpp.
+add_executable(quorrel_prepare_fragments
+  ${PROJECT_SOURCE_DIR}/src/skel_prep/prepare_fragments.cpp
+  ${PROJECT_SOURCE_DIR}/src/skel_prep/prep_files.cpp
+  ${PROJECT_SOURCE_DIR}/src/gen/template_reader.cpp)
+target_include_directories(quorrel_prepare_fragments PRIVATE ${PROJECT_SOURCE_DIR}/src)
+
+# quorrel_prepare_fragments(OUTPUT.h FILE.tpl...): the value types of the
+# templates, named by their files' stems, in the header OUTPUT.h.
+function(quorrel_prepare_fragments output)
+  set(arguments)
+  set(stems)
+  foreach(file IN LISTS ARGN)
+    get_filename_component(stem ${file} NAME_WE)
+    list(APPEND arguments ${stem}=${file})
+    list(APPEND stems ${stem})
+  endforeach()
   add_custom_command(OUTPUT ${output}
-    COMMAND quorrel_${tool} ${output} ${arguments}
-    DEPENDS quorrel_${tool} ${files}
-    COMMENT "${comment}")
+    COMMAND quorrel_prepare_fragments ${output} ${arguments}
+    DEPENDS quorrel_prepare_fragments ${ARGN}
+    COMMENT "Preparing the value types of ${stems}")
 endfunction()
 
-set(prepared ${QUORREL_GENERATED_DIR}/prepared_templates.cpp)
-quorrel_prepare(prepare_templates ${prepared} "Preparing the templates"
-  "${prepare_arguments}" "${QUORREL_SKEL_FILES}")
-list(APPEND QUORREL_SKEL_SOURCES ${prepared})
-
-# The per-option fragments among them also become C++ value types, in the
-# generated header skel_fragments.h (src/skel_prep/prepare_fragments.cpp):
-# written thousands of times, they are written by plain code made from their
-# text rather than rendered.
-set(QUORREL_FRAGMENT_SKELS
-  clear_arg clear_given counter_init enum_decl file_save file_save_multiple free_list
-  free_multiple free_string given_field group_counter init_args_info option_arg
-  option_values option_values_decl print_help_string)
-set(fragment_arguments)
-set(fragment_files)
-foreach(stem IN LISTS QUORREL_FRAGMENT_SKELS)
-  list(APPEND fragment_arguments ${stem}=${PROJECT_SOURCE_DIR}/src/skels/${stem}.tpl)
-  list(APPEND fragment_files ${PROJECT_SOURCE_DIR}/src/skels/${stem}.tpl)
+set(fragments_header "// Generated: the value types of src/skels/*.tpl.\n#pragma once\n\n")
+foreach(skel IN LISTS QUORREL_SKEL_FILES)
+  get_filename_component(stem ${skel} NAME_WE)
+  set(output ${QUORREL_GENERATED_DIR}/skel_fragments/${stem}.h)
+  quorrel_prepare_fragments(${output} ${skel})
+  list(APPEND QUORREL_SKEL_SOURCES ${output})
+  string(APPEND fragments_header "#include \"skel_fragments/${stem}.h\"\n")
 endforeach()
-set(fragments_header ${QUORREL_GENERATED_DIR}/skel_fragments.h)
-quorrel_prepare(prepare_fragments ${fragments_header} "Preparing the per-option fragments"
-  "${fragment_arguments}" "${fragment_files}")
-list(APPEND QUORREL_SKEL_SOURCES ${fragments_header})
+file(MAKE_DIRECTORY ${QUORREL_GENERATED_DIR}/skel_fragments)
+file(CONFIGURE OUTPUT ${QUORREL_GENERATED_DIR}/skel_fragments.h CONTENT "${fragments_header}")

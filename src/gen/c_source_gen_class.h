@@ -59,7 +59,7 @@ class c_source_gen_class {
   bool has_arg_longlong = false;
   bool has_arg_enum = false;
 
-  // Computed sections, in slot order.
+  // Computed sections.
   virtual void generate_check_modes(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_clear_arg(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_custom_getopt(std::ostream &stream, unsigned indent) = 0;

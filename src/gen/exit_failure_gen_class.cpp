@@ -1,10 +1,13 @@
 #include "gen/exit_failure_gen_class.h"
 
-#include "gen/template_engine.h"
-#include "skels.h"
+#include "gen/line_text.h"
+#include "skel_fragments/exit_failure.h"
 
 void exit_failure_gen_class::generate_exit_failure(std::ostream &stream, unsigned indent) const {
-  static const CompiledTemplate tpl("exit_failure", skel_exit_failure);
-  tpl.render(TemplateBindings().var("parser_name", parser_name).flag("handle_error", handle_error),
-             stream, indent);
+  exit_failure_fragment exit_failure;
+  exit_failure.parser_name = parser_name;
+  exit_failure.handle_error = handle_error;
+  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+  exit_failure.write(out);
+  out.finish();
 }

@@ -23,7 +23,7 @@ class header_gen_class {
   bool full_help = false;
   bool detailed_help = false;
 
-  // Computed sections, in slot order.
+  // Computed sections.
   virtual void generate_enum_types(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_group_counters(std::ostream &stream, unsigned indent) = 0;
   virtual void generate_mode_counters(std::ostream &stream, unsigned indent) = 0;

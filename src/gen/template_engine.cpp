@@ -71,7 +71,7 @@ TemplateBindings &TemplateBindings::section(const char *name, Section writer, co
   return *this;
 }
 
-// A template read at run time and the tables that point into it.
+// A template as read and the tables that point into it.
 struct CompiledTemplate::Owned {
   ReadTemplate read;
   std::vector<const char *> value_names;
@@ -107,17 +107,14 @@ int find_slot(const TemplateName *index, unsigned count, const char *name) {
 
 }  // namespace
 
-CompiledTemplate::CompiledTemplate(const char *name, const char *text)
-    : name(name), tables(prepared_template(text)) {
-  if (tables)
-    return;
-  owned.reset(new Owned);
+CompiledTemplate::CompiledTemplate(const char *name, const char *text) : name(name), owned(new Owned) {
   Owned &o = *owned;
   read_template(name, text, o.read);
+  if (!o.read.section_names.empty())
+    template_bug(name, "section mark for", o.read.section_names.front());
   index_names(o.read.value_names, o.value_names, o.value_index);
   index_names(o.read.flag_names, o.flag_names, o.flag_index);
-  o.tables = TemplateTables{nullptr,
-                            o.read.nodes.data(),
+  o.tables = TemplateTables{o.read.nodes.data(),
                             static_cast<unsigned>(o.read.nodes.size()),
                             o.read.texts.data(),
                             o.value_names.data(),
@@ -202,10 +199,7 @@ void CompiledTemplate::render(const TemplateBindings &bindings, std::ostream &ou
   }
   Writer writer(*buffer, out);
   TemplateOutput output(name, *tables, slots, writer, indent);
-  if (tables->render)
-    tables->render(output);
-  else
-    walk(0, tables->node_count, output);
+  walk(0, tables->node_count, output);
 }
 
 void CompiledTemplate::walk(unsigned begin, unsigned end, TemplateOutput &out) const {
@@ -225,6 +219,8 @@ void CompiledTemplate::walk(unsigned begin, unsigned end, TemplateOutput &out) c
         else
           walk(node.else_at, node.end_at, out);
         i = node.end_at - 1;
+        break;
+      case TemplateNode::SECTION:  // refused when the template was read
         break;
     }
   }

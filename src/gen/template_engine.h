@@ -1,24 +1,36 @@
-// The one engine that writes every piece of generated text.
+// The syntax of the templates of src/skels, and the run-time engine that
+// renders a template given as text.
 //
 // A template is fixed text with these marks:
-//   $(name)        a text variable or a computed section, written at the
-//                  column where the mark stands in its template line
+//   $(name)        a text variable, written at the column where the mark
+//                  stands in its template line
+//   $section(name) a computed section, written where the mark stands and
+//                  given that column
+//   $lines(name), $lines(name, blank_before), $lines(name, blank_after)
+//                  a computed section of whole lines, placed at the column
+//                  of the mark, which stands alone on its line: the blanks
+//                  before it give the column and the line feed after it goes
+//                  with it. The section's empty lines at its ends are dropped
+//                  and the spacing named added (section_lines.h); without
+//                  one, none ("tight").
 //   $if(flag) ... $else ... $endif, $if(!flag)
 //                  passages written only when the flag holds; they nest. A
 //                  directive alone on its line takes its line feed with it.
 //   $t             a tab        $$  a dollar sign
 //   $\ at the end of a line joins it to the next (drops the line feed)
 // After every line feed of the fixed text the base indentation is written.
-// A multi-line section, or a value whose mark opens its line (after blanks
-// only), is indented to base + the mark's column; a value within running
-// text (a description in a comment) only to the base.
+// A multi-line value whose mark opens its line (after blanks only) is
+// indented to base + the mark's column; a value within running text (a
+// description in a comment) only to the base.
 //
-// Compiling a template gives every distinct name a slot; a rendering fills
-// the slots from its bindings once and then writes the template with no
-// name looked up per mark, collecting the text in blocks for the stream's
-// buffer. The templates of src/skels are compiled at build time, into C++
-// functions (template_output.h); a template given as text is read when it
-// is first used.
+// The build turns every template of src/skels into a C++ value type
+// (src/skel_prep/prepare_fragments.cpp) that writes it. The engine below
+// renders a template from its text instead, read at its first use; it knows
+// variables, flags and sections bound by name ($(name) bound to a section),
+// not the section marks above. Compiling a template gives every distinct
+// name a slot; a rendering fills the slots from its bindings once and then
+// writes the template with no name looked up per mark, collecting the text
+// in blocks for the stream's buffer.
 #pragma once
 
 #include <cstddef>
@@ -59,8 +71,6 @@ class TemplateBindings {
 
  private:
   friend class CompiledTemplate;
-class TemplateOutput;
-struct TemplateTables;
   enum Kind : unsigned char { VAR, FLAG, SECTION };
   struct Entry {
     const char *name;
@@ -89,9 +99,8 @@ struct TemplateTables;
 
 class CompiledTemplate {
  public:
-  // Reads the marks of the text once; a malformed mark is a bug in the tool
-  // and aborts with the template's name. A template of src/skels was read
-  // at build time already: its tables are taken as they are.
+  // Reads the marks of the text once; a malformed mark, or a section mark,
+  // is a bug in the tool and aborts with the template's name.
   CompiledTemplate(const char *name, const char *text);
   ~CompiledTemplate();
   CompiledTemplate(const CompiledTemplate &) = delete;
@@ -112,12 +121,12 @@ class CompiledTemplate {
     int slot;  // -1: no mark of the template has the name
   };
   int slot_of(const TemplateBindings::Entry &entry, std::size_t position) const;
-  // Writes the nodes from `begin` up to `end` of a template read at run time.
+  // Writes the nodes from `begin` up to `end`.
   void walk(unsigned begin, unsigned end, TemplateOutput &out) const;
 
   const char *name;
   const TemplateTables *tables;
-  std::unique_ptr<Owned> owned;  // the tables of a template read at run time
+  std::unique_ptr<Owned> owned;  // the tables and what they point into
   // Grown to the most bindings a rendering had; empty entries match none.
   mutable std::unique_ptr<CachedSlot[]> cache;
   mutable std::size_t cached = 0;

@@ -1,19 +1,24 @@
-// A template as the engine walks it: its marks as a table of nodes, its
-// fixed texts and the names of its variables and flags by slot. Read either
-// at run time (template_reader.h) or at build time into C++ tables
-// (src/skel_prep), so that the tool's own templates are ready at start.
+// A template as read (template_reader.h): its marks as a table of nodes,
+// its fixed texts and the names of its variables, flags and sections by
+// slot. The build turns each template of src/skels into a C++ value type
+// from it (src/skel_prep); the engine walks the nodes of a template it is
+// given as text.
 #pragma once
 
 #include <cstddef>
 #include <cstring>
 
 struct TemplateNode {
-  enum Kind : unsigned char { TEXT, VALUE, CONDITION };
+  enum Kind : unsigned char { TEXT, VALUE, CONDITION, SECTION };
+  // SECTION: written where its mark stands ($section), or placed as whole
+  // lines with the spacing its mark names ($lines).
+  enum Place : unsigned char { AT_MARK, TIGHT, BLANK_BEFORE, BLANK_AFTER };
   unsigned char kind;
+  unsigned char place;  // SECTION
   bool starts_line;   // VALUE: only blanks stand before the mark
   bool negated;       // CONDITION: $if(!flag)
-  int slot;           // VALUE, CONDITION: the name's slot
-  unsigned column;    // VALUE: offset of the mark in its template line
+  int slot;           // VALUE, CONDITION, SECTION: the name's slot
+  unsigned column;    // VALUE, SECTION: offset of the mark in its template line
   unsigned offset;    // TEXT: where its text starts in the fixed texts
   unsigned size;      // TEXT: its length
   unsigned line_feeds;  // TEXT: how many line feeds it holds
@@ -41,11 +46,7 @@ inline bool template_name_before(const TemplateName &a, const TemplateName &b) {
   return a.hash != b.hash ? a.hash < b.hash : std::strcmp(a.name, b.name) < 0;
 }
 
-class TemplateOutput;
-
 struct TemplateTables {
-  // Made at build time: writes the template, in place of walking nodes.
-  void (*render)(TemplateOutput &out);
   const TemplateNode *nodes;  // in text order; a condition's passages follow it
   unsigned node_count;
   const char *texts;          // the fixed texts, one after the other
@@ -56,17 +57,3 @@ struct TemplateTables {
   const TemplateName *value_index;  // sorted by template_name_before
   const TemplateName *flag_index;
 };
-
-// A template of src/skels as made at build time.
-struct PreparedTemplate {
-  const char *name;  // the file's stem
-  const char *text;  // the array skel_<name>
-  const TemplateTables *tables;
-};
-
-// All of them, ended by an entry with a null name.
-const PreparedTemplate *prepared_templates();
-
-// The tables made at build time for a template text of src/skels (a skel_
-// array), or null.
-const TemplateTables *prepared_template(const char *text);

@@ -1,8 +1,7 @@
-// How a rendering writes: the slots filled from the bindings, a block that
-// collects the output, and the three steps every template is made of
-// (fixed text, a value at its column, a flag's test). Templates read at run
-// time are walked node by node; those of src/skels are C++ functions made at
-// build time (src/skel_prep) that make the same calls.
+// How a rendering of the engine writes: the slots filled from the
+// bindings, a block that collects the output, and the three steps a
+// template it walks is made of (fixed text, a value at its column, a flag's
+// test).
 #pragma once
 
 #include <cstddef>

@@ -20,7 +20,8 @@ class TemplateReader {
 
   TemplateReader(const char *name, const char *text, ReadTemplate &into)
       : name(name), text(text), nodes(into.nodes), texts(into.texts),
-        value_names(into.value_names), flag_names(into.flag_names) {}
+        value_names(into.value_names), flag_names(into.flag_names),
+        section_names(into.section_names) {}
 
   void read() {
     texts.reserve(std::strlen(text));
@@ -36,6 +37,7 @@ class TemplateReader {
   std::string &texts;
   std::vector<std::string> &value_names;
   std::vector<std::string> &flag_names;
+  std::vector<std::string> &section_names;
   std::size_t pos = 0;
   unsigned column = 0;  // literal characters since the last line feed
   bool blanks_only = true;  // nothing but blanks since the last line feed
@@ -97,6 +99,50 @@ class TemplateReader {
     return slot_for(names, text + start, end - start);
   }
 
+  // $lines(name) or $lines(name, spacing): a section placed as whole lines
+  // at the column of the mark, which stands alone on its line. The blanks
+  // before it give the column and are no text, and the line feed after it
+  // goes with it.
+  Node read_lines_mark(std::size_t open_text) {
+    Node node = node_of(Node::SECTION);
+    std::size_t end = pos;
+    while (text[end] && text[end] != ')' && text[end] != '\n')
+      ++end;
+    if (text[end] != ')')
+      template_bug(name, "unterminated mark at", std::string(text + pos, end - pos));
+    std::string inside(text + pos, end - pos);
+    pos = end + 1;
+    node.place = Node::TIGHT;
+    const std::size_t comma = inside.find(',');
+    if (comma != std::string::npos) {
+      std::string spacing = inside.substr(comma + 1);
+      spacing.erase(0, spacing.find_first_not_of(' '));
+      if (spacing == "blank_before")
+        node.place = Node::BLANK_BEFORE;
+      else if (spacing == "blank_after")
+        node.place = Node::BLANK_AFTER;
+      else if (spacing != "tight")
+        template_bug(name, "unknown spacing", spacing);
+      inside.erase(comma);
+    }
+    if (!blanks_only || (column > 0 && (open_text == SIZE_MAX || nodes[open_text].size < column)) ||
+        (text[pos] && text[pos] != '\n'))
+      template_bug(name, "$lines mark not alone on its line:", inside);
+    if (column > 0) {
+      texts.resize(texts.size() - column);
+      nodes[open_text].size -= column;
+      if (nodes[open_text].size == 0)
+        nodes.pop_back();
+    }
+    node.column = column;
+    node.slot = slot_for(section_names, inside.data(), inside.size());
+    if (text[pos] == '\n')
+      ++pos;
+    column = 0;
+    blanks_only = true;
+    return node;
+  }
+
   // A directive alone on its line takes its line feed with it.
   void skip_line_feed_after_directive(bool started_line) {
     if (started_line && text[pos] == '\n')
@@ -127,6 +173,21 @@ class TemplateReader {
         nodes.push_back(node);
         open_text = SIZE_MAX;
         blanks_only = false;
+      } else if (std::strncmp(mark, "$section(", 9) == 0) {
+        pos += 9;
+        Node node = node_of(Node::SECTION);
+        node.place = Node::AT_MARK;
+        node.column = column;
+        node.starts_line = blanks_only;
+        node.slot = read_name(')', section_names);
+        nodes.push_back(node);
+        open_text = SIZE_MAX;
+        blanks_only = false;
+      } else if (std::strncmp(mark, "$lines(", 7) == 0) {
+        pos += 7;
+        const Node node = read_lines_mark(open_text);
+        nodes.push_back(node);
+        open_text = SIZE_MAX;
       } else if (std::strncmp(mark, "$if(", 4) == 0) {
         pos += 4;
         Node node = node_of(Node::CONDITION);

@@ -13,6 +13,7 @@ struct ReadTemplate {
   std::string texts;
   std::vector<std::string> value_names;  // by slot
   std::vector<std::string> flag_names;   // by slot
+  std::vector<std::string> section_names;  // by slot
 };
 
 void read_template(const char *name, const char *text, ReadTemplate &into);

@@ -70,6 +70,9 @@ void write_steps(std::ostream &out, const ReadTemplate &tpl, unsigned begin, uns
       case TemplateNode::VALUE:
         writers.value(out, tpl, node, pad);
         break;
+      case TemplateNode::SECTION:
+        writers.section(out, tpl, node, pad);
+        break;
       case TemplateNode::CONDITION:
         out << pad << writers.condition(tpl, node) << "\n";
         write_steps(out, tpl, i + 1, node.else_at, depth + 1, writers);

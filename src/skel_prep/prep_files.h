@@ -1,6 +1,6 @@
-// What the two build-time template tools share: reading their STEM=FILE.tpl
+// The build-time template tool's groundwork: reading its STEM=FILE.tpl
 // arguments, C++ literals of template texts, the walk that turns a
-// template's nodes into statements, and writing their one output whole.
+// template's nodes into statements, and writing its one output whole.
 #pragma once
 
 #include <functional>
@@ -19,7 +19,7 @@ bool read_template_arguments(
 // A C++ string literal of `text`, one piece per line.
 std::string cpp_literal(const std::string &text);
 
-// The statements a tool writes for each kind of node, `pad` being the
+// The statements the tool writes for each kind of node, `pad` being the
 // indentation of the statement; `condition` gives the line that opens a
 // flag's passage ("if (...) {").
 struct StepWriters {
@@ -27,6 +27,7 @@ struct StepWriters {
                              const std::string &pad);
   Statement text;
   Statement value;
+  Statement section;
   std::string (*condition)(const ReadTemplate &, const TemplateNode &);
 };
 

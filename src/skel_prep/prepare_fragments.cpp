@@ -1,18 +1,20 @@
-// Writes the small per-option templates of src/skels as C++ value types, at
-// build time:
+// Writes the templates of src/skels as C++ value types, at build time:
 //   quorrel_prepare_fragments OUTPUT.h STEM=FILE.tpl...
 // For each STEM, the struct STEM_fragment has a std::string_view member per
-// variable and a bool member per flag of the template, named as there, and
-// write(out) writes the template's text with them: fixed text in pieces of
-// known length, a call per line feed and per value, the flags' passages as
+// variable, a bool member per flag and a TemplateSection member per
+// computed section of the template, named as there, and write(out) writes
+// the template's text with them: fixed text in pieces of known length, a
+// call per line feed, per value and per section, the flags' passages as
 // plain conditions. The text thus lives only in the template, and a call
-// site that names a variable the template lacks does not compile.
+// site that names a member the template lacks does not compile.
 //
-// The writer `out` follows the engine's rules (template_engine.h); see
-// LineText: text(data, size) writes text without line feeds, line_feed()
-// ends a line (the base indentation follows with the next text), and
-// value(text, column, starts_line) writes a value whose mark stands at
-// `column` of its line.
+// The writer `out` follows the rules of template_engine.h; see LineText:
+// text(data, size) writes text without line feeds, line_feed() ends a line
+// (the base indentation follows with the next text), and value(text,
+// column, starts_line) writes a value whose mark stands at `column` of its
+// line. A template with sections needs a writer that writes them (FileText):
+// section(s, column) for a $section mark, section(s, column, spacing) for a
+// $lines mark.
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -30,9 +32,9 @@ namespace {
 // templates could plausibly use, not taken by the struct itself.
 bool usable_name(const std::string &name) {
   static const std::set<std::string> taken = {
-      "o", "Out", "write", "fragment_value_names", "fragment_values", "fragment_flag_names",
-      "fragment_flags", "fragment_text", "bool", "char", "int", "long", "short", "unsigned",
-      "signed", "float", "double", "void", "const", "static", "struct", "class", "enum", "union",
+      "o", "Out", "write", "passage", "piece", "std", "TemplateSection", "Spacing", "bool",
+      "char", "int", "long", "short", "unsigned", "signed", "float", "double", "void", "const",
+      "static", "struct", "class", "enum", "union",
       "default", "case", "if", "else", "for", "while", "do", "return", "switch", "break",
       "continue", "goto", "auto", "register", "extern", "volatile", "inline", "new", "delete",
       "this", "template", "typename", "namespace", "using", "public", "private", "protected",
@@ -46,23 +48,54 @@ bool usable_name(const std::string &name) {
   return !taken.count(name);
 }
 
+// Fixed text of more lines than this is written by a loop over its lines,
+// shorter text line by line: the per-option templates, written thousands of
+// times, are plain calls, and a file-level template's long passages stay
+// short code.
+const std::size_t MOST_LINES_WRITTEN_ONE_BY_ONE = 12;
+
 void write_text(std::ostream &out, const std::string &text, const std::string &pad) {
+  std::vector<std::string> lines;  // each ended by a line feed, then the rest
   std::size_t from = 0;
-  while (from <= text.size()) {
-    const std::size_t nl = text.find('\n', from);
-    const std::size_t end = nl == std::string::npos ? text.size() : nl;
-    if (end > from)
-      out << pad << "o.text(" << cpp_literal(text.substr(from, end - from)) << ", " << end - from
-          << ");\n";
-    if (nl == std::string::npos)
-      break;
-    out << pad << "o.line_feed();\n";
-    from = nl + 1;
+  for (std::size_t nl; (nl = text.find('\n', from)) != std::string::npos; from = nl + 1)
+    lines.push_back(text.substr(from, nl - from));
+  const std::string rest = text.substr(from);
+  if (lines.size() > MOST_LINES_WRITTEN_ONE_BY_ONE) {
+    out << pad << "{\n"
+        << pad << "  static constexpr std::string_view passage[] = {";
+    for (const std::string &line : lines)
+      out << "\n" << pad << "      " << cpp_literal(line) << ",";
+    out << "};\n"
+        << pad << "  for (std::string_view piece : passage) {\n"
+        << pad << "    if (!piece.empty())\n"
+        << pad << "      o.text(piece.data(), piece.size());\n"
+        << pad << "    o.line_feed();\n"
+        << pad << "  }\n"
+        << pad << "}\n";
+  } else {
+    for (const std::string &line : lines) {
+      if (!line.empty())
+        out << pad << "o.text(" << cpp_literal(line) << ", " << line.size() << ");\n";
+      out << pad << "o.line_feed();\n";
+    }
+  }
+  if (!rest.empty())
+    out << pad << "o.text(" << cpp_literal(rest) << ", " << rest.size() << ");\n";
+}
+
+const char *spacing_of(const TemplateNode &node) {
+  switch (node.place) {
+    case TemplateNode::BLANK_BEFORE:
+      return "Spacing::blank_before";
+    case TemplateNode::BLANK_AFTER:
+      return "Spacing::blank_after";
+    default:
+      return "Spacing::tight";
   }
 }
 
 // The statements of a fragment's write(): calls on the writer `o`, the
-// values and flags being the struct's members.
+// values, flags and sections being the struct's members.
 const StepWriters FRAGMENT_STEPS = {
     [](std::ostream &out, const ReadTemplate &tpl, const TemplateNode &node,
        const std::string &pad) {
@@ -73,51 +106,36 @@ const StepWriters FRAGMENT_STEPS = {
       out << pad << "o.value(" << tpl.value_names[node.slot] << ", " << node.column << ", "
           << (node.starts_line ? "true" : "false") << ");\n";
     },
+    [](std::ostream &out, const ReadTemplate &tpl, const TemplateNode &node,
+       const std::string &pad) {
+      out << pad << "o.section(" << tpl.section_names[node.slot] << ", " << node.column;
+      if (node.place != TemplateNode::AT_MARK)
+        out << ", " << spacing_of(node);
+      out << ");\n";
+    },
     [](const ReadTemplate &tpl, const TemplateNode &node) {
       return std::string("if (") + (node.negated ? "!" : "") + tpl.flag_names[node.slot] + ") {";
     }};
 
 bool write_fragment(std::ostream &out, const std::string &stem, const ReadTemplate &tpl) {
   std::set<std::string> names;
-  for (const std::string &name : tpl.value_names)
-    if (!usable_name(name) || !names.insert(name).second) {
-      std::cerr << "quorrel_prepare_fragments: " << stem << ": unusable name " << name << "\n";
-      return false;
-    }
-  for (const std::string &name : tpl.flag_names)
-    if (!usable_name(name) || !names.insert(name).second) {
-      std::cerr << "quorrel_prepare_fragments: " << stem << ": unusable name " << name << "\n";
-      return false;
-    }
+  for (const std::vector<std::string> *kind : {&tpl.value_names, &tpl.flag_names, &tpl.section_names})
+    for (const std::string &name : *kind)
+      if (!usable_name(name) || !names.insert(name).second) {
+        std::cerr << "quorrel_prepare_fragments: " << stem << ": unusable name " << name << "\n";
+        return false;
+      }
   out << "\n// " << stem << ".tpl\n"
       << "struct " << stem << "_fragment {\n";
   for (const std::string &name : tpl.value_names)
     out << "  std::string_view " << name << ";\n";
   for (const std::string &name : tpl.flag_names)
     out << "  bool " << name << " = false;\n";
+  for (const std::string &name : tpl.section_names)
+    out << "  TemplateSection " << name << ";\n";
   out << "\n  template <typename Out>\n  void write(Out &o) const {\n";
   write_steps(out, tpl, 0, static_cast<unsigned>(tpl.nodes.size()), 2, FRAGMENT_STEPS);
-  out << "  }\n\n";
-  // The members by name, for tests that render the template through the
-  // engine with the same bindings.
-  out << "  static constexpr const char *fragment_value_names[] = {";
-  for (const std::string &name : tpl.value_names)
-    out << cpp_literal(name) << ", ";
-  out << "nullptr};\n"
-      << "  static constexpr std::string_view " << stem << "_fragment::*fragment_values[] = {";
-  for (const std::string &name : tpl.value_names)
-    out << "&" << stem << "_fragment::" << name << ", ";
-  out << "nullptr};\n"
-      << "  static constexpr const char *fragment_flag_names[] = {";
-  for (const std::string &name : tpl.flag_names)
-    out << cpp_literal(name) << ", ";
-  out << "nullptr};\n"
-      << "  static constexpr bool " << stem << "_fragment::*fragment_flags[] = {";
-  for (const std::string &name : tpl.flag_names)
-    out << "&" << stem << "_fragment::" << name << ", ";
-  out << "nullptr};\n"
-      << "  static constexpr const char *fragment_text = skel_" << stem << ";\n"
-      << "};\n";
+  out << "  }\n};\n";
   return true;
 }
 
@@ -128,18 +146,31 @@ int main(int argc, char **argv) {
     std::cerr << "usage: quorrel_prepare_fragments OUTPUT.h STEM=FILE.tpl...\n";
     return 1;
   }
+  std::ostringstream fragments;
+  bool sections = false, placed = false;
+  const bool read = read_template_arguments(
+      "quorrel_prepare_fragments", argc, argv,
+      [&](const std::string &stem, const ReadTemplate &tpl) {
+        for (const TemplateNode &node : tpl.nodes)
+          if (node.kind == TemplateNode::SECTION) {
+            sections = true;
+            placed = placed || node.place != TemplateNode::AT_MARK;
+          }
+        return write_fragment(fragments, stem, tpl);
+      });
+  if (!read)
+    return 1;
   std::ostringstream out;
   out << "// Generated from src/skels/*.tpl by src/skel_prep/prepare_fragments.cpp; edit the\n"
          "// templates instead.\n"
          "#pragma once\n\n"
-         "#include <string_view>\n\n"
-         "#include \"skels.h\"\n";
-  const bool read = read_template_arguments(
-      "quorrel_prepare_fragments", argc, argv,
-      [&out](const std::string &stem, const ReadTemplate &tpl) {
-        return write_fragment(out, stem, tpl);
-      });
-  if (!read || !write_prepared_file("quorrel_prepare_fragments", argv[1], out.str()))
+         "#include <string_view>\n";
+  if (sections)
+    out << "\n#include \"gen/template_section.h\"\n";
+  if (placed)
+    out << "#include \"gen/section_lines.h\"\n";
+  out << fragments.str();
+  if (!write_prepared_file("quorrel_prepare_fragments", argv[1], out.str()))
     return 1;
   return 0;
 }

@@ -38,18 +38,42 @@ $if(!include_getopt)
 $endif
 #include "$(header_include_name)"
 
-$(purpose_array)const char *$(args_info)_purpose = $(purpose);
+$if(purpose_array)
+static const char $(args_info)_purpose_text[] = $(purpose);
+const char *$(args_info)_purpose = $(args_info)_purpose_text;
+$else
+const char *$(args_info)_purpose = "$(purpose)";
+$endif
 
-$(usage_array)const char *$(args_info)_usage = $if(no_package)"Usage: " $(package_var_name) "$(usage_string)"$else$(usage_string)$endif;
+$if(no_package)
+const char *$(args_info)_usage = "Usage: " $(package_var_name) "$(usage_string)";
+$else
+$if(usage_array)
+static const char $(args_info)_usage_text[] = $(usage_string);
+const char *$(args_info)_usage = $(args_info)_usage_text;
+$else
+const char *$(args_info)_usage = "$(usage_string)";
+$endif
+$endif
 
-$(versiontext_array)const char *$(args_info)_versiontext = $(versiontext);
+$if(versiontext_array)
+static const char $(args_info)_versiontext_text[] = $(versiontext);
+const char *$(args_info)_versiontext = $(args_info)_versiontext_text;
+$else
+const char *$(args_info)_versiontext = "$(versiontext)";
+$endif
 
-$(description_array)const char *$(args_info)_description = $(description);
+$if(description_array)
+static const char $(args_info)_description_text[] = $(description);
+const char *$(args_info)_description = $(args_info)_description_text;
+$else
+const char *$(args_info)_description = "$(description)";
+$endif
 
-$(help_row_arrays)$\
+$lines(help_row_arrays)
 $if(has_details)
 const char *$(args_info)_detailed_help[] = {
-$(detailed_help_option_print)$\
+  $lines(detailed_help_option_print)
     0
 };
 
@@ -57,16 +81,16 @@ $if(has_hidden)
 static void
 init_full_help_array(void)
 {
-$(full_help_option_print)$\
+  $lines(full_help_option_print)
 }
 
-const char *$(args_info)_full_help[$(help_array_size)];
+const char *$(args_info)_full_help[$section(help_array_size)];
 
 $endif
 $else
 $if(has_hidden)
 const char *$(args_info)_full_help[] = {
-$(full_help_option_print)$\
+  $lines(full_help_option_print)
     0
 };
 
@@ -76,13 +100,13 @@ $if(help_by_assignment)
 static void
 init_help_array(void)
 {
-$(help_option_print)$\
+  $lines(help_option_print)
 }
 
-const char *$(args_info)_help[$(help_array_size)];
+const char *$(args_info)_help[$section(help_array_size)];
 $else
 const char *$(args_info)_help[] = {
-$(help_option_print)$\
+  $lines(help_option_print)
     0
 };
 $endif
@@ -158,7 +182,7 @@ free_cmd_list(void)
 }
 
 $endif
-$(option_values)$\
+$lines(option_values, blank_after)
 $if(strdup_needed)
 static char *
 quorrel_strdup (const char *s);
@@ -167,14 +191,14 @@ $endif
 static
 void clear_given (struct $(args_info) *args_info)
 {
-$(given_init)$\
+  $lines(given_init)
 }
 
 static
 void clear_args (struct $(args_info) *args_info)
 {
   FIX_UNUSED (args_info);
-$(clear_arg)$\
+  $lines(clear_arg)
 }
 
 static
@@ -188,7 +212,7 @@ $endif
 $if(help_by_assignment)
   init_help_array();
 $endif
-$(init_args_info)$\
+  $lines(init_args_info)
 }
 
 void
@@ -407,7 +431,7 @@ $(parser_name)_release (struct $(args_info) *args_info)
 $if(handle_unamed)
   unsigned int i;
 $endif
-$(free)$\
+  $lines(free)
 $if(handle_unamed)
 
   for (i = 0; i < args_info->inputs_num; ++i)
@@ -570,7 +594,7 @@ write_options_into_file(FILE *outfile, struct $(args_info) *args_info)
 {
   FIX_UNUSED (outfile);
   FIX_UNUSED (args_info);
-$(file_save_loop)$\
+  $lines(file_save_loop)
   return 0;
 }
 
@@ -940,7 +964,7 @@ check_multiple_option_occurrences(const char *prog_name, unsigned int option_giv
 }
 $endif
 
-$(reset_groups)$\
+$lines(reset_groups, blank_after)
 int
 $(parser_name) (int argc, char **argv, struct $(args_info) *args_info)
 {
@@ -954,7 +978,7 @@ $(parser_name_blanks)      struct $(parser_name)_params *params)
   int result;
   result = $(parser_name)_internal (argc, argv, args_info, params, 0);
 
-  $(final_exit)
+  $section(final_exit)
 }
 
 int
@@ -971,7 +995,7 @@ $(parser_name)2 (int argc, char **argv, struct $(args_info) *args_info, int over
 
   result = $(parser_name)_internal (argc, argv, args_info, &params, 0);
 
-  $(final_exit)
+  $section(final_exit)
 }
 
 int
@@ -983,7 +1007,7 @@ $if(check_required_options)
   if ($(parser_name)_required2(args_info, prog_name, 0) > 0)
     result = EXIT_FAILURE;
 
-  $(final_exit)
+  $section(final_exit)
 $else
   FIX_UNUSED (args_info);
   FIX_UNUSED (prog_name);
@@ -999,17 +1023,17 @@ $(parser_name)_required2 (struct $(args_info) *args_info, const char *prog_name,
   FIX_UNUSED (additional_error);
 
   /* checks for required options */
-$(handle_required)$\
+  $lines(handle_required)
 
   /* checks for dependences among options */
-$(handle_dependencies)$\
+  $lines(handle_dependencies)
 
   return error_occurred;
 }
 $endif
 
 $if(include_getopt)
-$(custom_getopt)$\
+$lines(custom_getopt, blank_after)
 $endif
 static char *package_name = 0;
 $if(update_arg_used)
@@ -1683,7 +1707,7 @@ $(parser_name)_internal (
 $if(multiple_options_with_default)
   union generic_value multiple_default_value;
 $endif
-$(list_def)$\
+  $lines(list_def)
 
   int error_occurred = 0;
   struct $(args_info) local_args_info;
@@ -1742,7 +1766,7 @@ $else
 $endif
 
       static struct option long_options[] = {
-$(long_option_struct)$\
+        $lines(long_option_struct)
         { 0,  0, 0, 0 }
       };
 
@@ -1766,10 +1790,10 @@ $endif
 
       switch (c)
         {
-$(handle_option)$\
-$(shared_prefix_labels)$\
+        $lines(handle_option)
+        $lines(shared_prefix_labels)
         case 0:	/* Long option with no short option */
-$(handle_no_short_option)$\
+          $lines(handle_no_short_option)
 $if(handle_question_mark)
         case '?':	/* Invalid option.  */
           /* `getopt_long' already printed an error message.  */
@@ -1781,10 +1805,10 @@ $endif
           abort ();
         } /* switch */
     } /* while */
-$(handle_group)$\
-$(multiple_fill_array)$\
-$(update_multiple_given)$\
-$(check_modes)$\
+  $lines(handle_group, blank_before)
+  $lines(multiple_fill_array, blank_before)
+  $lines(update_multiple_given, blank_before)
+  $lines(check_modes, blank_before)
 $if(check_required_options)
 
   if (check_required)
@@ -1852,7 +1876,7 @@ $if(include_getopt)
   /* the words the scan stepped over go back to their places in argv */
   custom_getopt_settle ();
 $endif
-$(list_free)$\
+  $lines(list_free)
 
   $(parser_name)_release (&local_args_info);
   return (EXIT_FAILURE);
@@ -1866,7 +1890,7 @@ $if(generate_config_parser)
 
 /* the options a configuration file line may name */
 static const struct option config_file_options[] = {
-$(config_file_options)$\
+  $lines(config_file_options)
   { 0,  0, 0, 0 }
 };
 
@@ -2170,7 +2194,7 @@ $(parser_name_blanks)              struct $(parser_name)_params *params)
   free (my_argv_arg);
   free_cmd_list();
 
-  $(final_exit)
+  $section(final_exit)
 }
 $endif
 $if(generate_string_parser)
@@ -2304,6 +2328,6 @@ $(parser_name_blanks)            struct $(parser_name)_params *params)
 
   free_cmd_list();
 
-  $(final_exit)
+  $section(final_exit)
 }
 $endif

@@ -41,13 +41,13 @@ $endif
 /** @brief the program version */
 #define $(version_var_name) $(version_var_val)
 #endif
-$(enum_types)
+$section(enum_types)
 /** @brief Where the command line options are stored */
 struct $(args_info)
 {
-  $(option_arg)
-  $(option_given)
-$(group_counters)$(mode_counters)} ;
+  $section(option_arg)
+  $section(option_given)
+$section(group_counters)$section(mode_counters)} ;
 
 /** @brief The additional parameters to pass to parser functions */
 struct $(parser_name)_params
@@ -257,7 +257,7 @@ $endif
 int $(parser_name)_required (struct $(args_info) *args_info,
   const char *prog_name);
 
-$(option_values_decl)
+$section(option_values_decl)
 #ifdef __cplusplus
 }
 #endif /* __cplusplus */

@@ -1,117 +1,194 @@
-// The fragments made from src/skels at build time (skel_fragments.h),
-// written into a LineText, write what the template engine writes when it
-// renders the same template with the same bindings: every fragment under
-// every combination of its flags, at several indentations, with values on
-// one line and on several, and with values longer than the buffer. A
-// trimmed section ends at its last line feed.
+// Templates as value types: the build's tool turns the test templates of
+// tests/unit/templates into structs (test_fragments.h) as it turns those of
+// src/skels, and what they write follows the rules of template_engine.h:
+// flags that nest, $t, $$, joined lines, values indented at their column,
+// long passages, sections at their mark and sections of whole lines with
+// their spacing. A LineText writes lines lazily indented.
 #include <gtest/gtest.h>
 
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "gen/file_text.h"
 #include "gen/line_text.h"
-#include "gen/template_engine.h"
-#include "skel_fragments.h"
+#include "gen/template_reader.h"
+#include "test_fragments.h"
 
 namespace {
 
-template <typename F>
-std::size_t count(const F *items) {
-  std::size_t n = 0;
-  while (items[n])
-    ++n;
-  return n;
-}
-
-// Value i of a set: the set's text with the slot's number, so that two
-// variables never look alike.
-std::vector<std::string> values_of(const std::string &kind, std::size_t n) {
-  std::vector<std::string> values;
-  for (std::size_t i = 0; i < n; ++i) {
-    const std::string number = std::to_string(i);
-    if (kind == "plain")
-      values.push_back("v" + number);
-    else if (kind == "lines")
-      values.push_back(i % 3 == 0   ? "one" + number + "\ntwo\n  three"
-                       : i % 3 == 1 ? "end" + number + "\n"
-                                    : "");
-    else if (kind == "blank lines")
-      values.push_back("\n\nx" + number);
-    else
-      values.push_back(std::string(1000, 'a' + static_cast<char>(i % 26)) + "\n" + number);
-  }
-  return values;
-}
-
 template <typename Fragment>
-void expect_engine_text(const char *name) {
-  const std::size_t value_count = count(Fragment::fragment_value_names);
-  const std::size_t flag_count = count(Fragment::fragment_flag_names);
-  const CompiledTemplate tpl(name, Fragment::fragment_text);
-  for (const char *kind : {"plain", "lines", "blank lines", "long"}) {
-    const std::vector<std::string> values = values_of(kind, value_count);
-    for (unsigned long mask = 0; mask < (1ul << flag_count); ++mask) {
-      TemplateBindings bindings;
-      Fragment fragment;
-      for (std::size_t i = 0; i < value_count; ++i) {
-        bindings.var(Fragment::fragment_value_names[i], values[i]);
-        fragment.*Fragment::fragment_values[i] = values[i];
-      }
-      for (std::size_t i = 0; i < flag_count; ++i) {
-        const bool on = (mask >> i) & 1;
-        bindings.flag(Fragment::fragment_flag_names[i], on);
-        fragment.*Fragment::fragment_flags[i] = on;
-      }
-      for (unsigned indent : {0u, 2u, 6u})
-        for (int times : {1, 3}) {
-          std::ostringstream engine;
-          for (int i = 0; i < times; ++i)
-            tpl.render(bindings, engine, indent);
-          const std::string expected = engine.str();
-          const std::string blanks = "\n" + std::string(indent, ' ');
-          const bool ends_line = expected.size() >= blanks.size() &&
-                                 expected.compare(expected.size() - blanks.size(), blanks.size(),
-                                                  blanks) == 0;
-          for (std::size_t buffer : {LineText::FRAGMENT_BUFFER, LineText::SECTION_BUFFER})
-            for (bool trimmed : {false, true}) {
-              std::ostringstream written;
-              LineText out(written, indent, buffer);
-              for (int i = 0; i < times; ++i)
-                fragment.write(out);
-              if (trimmed)
-                out.finish_trimmed();
-              else
-                out.finish();
-              // Trimmed, the indentation after the last line feed is left out.
-              EXPECT_EQ(written.str(), trimmed && ends_line
-                                           ? expected.substr(0, expected.size() - indent)
-                                           : expected)
-                  << name << ": values " << kind << ", flags " << mask << ", indent " << indent
-                  << ", times " << times << ", buffer " << buffer << (trimmed ? ", trimmed" : "");
-            }
-        }
+std::string written(const Fragment &fragment, unsigned indent) {
+  std::ostringstream out;
+  FileText text(out, indent);
+  fragment.write(text);
+  text.finish();
+  return out.str();
+}
+
+TEST(TemplateValueType, FlagsNestWithAlternativesAndMarksStandForText) {
+  struct Case {
+    bool a, b;
+    const char *expected;
+  };
+  const Case cases[] = {
+      {true, false, "begin\t$\nA\nA-not-B\ninline [no b] end, joined line\n"},
+      {true, true, "begin\t$\nA\nA-and-B\ninline [b] end, joined line\n"},
+      {false, true, "begin\t$\nnot-A\ninline [b] end, joined line\n"},
+      {false, false, "begin\t$\nnot-A\ninline [no b] end, joined line\n"},
+  };
+  for (const Case &c : cases) {
+    flags_test_fragment fragment;
+    fragment.a = c.a;
+    fragment.b = c.b;
+    EXPECT_EQ(written(fragment, 0), c.expected) << c.a << c.b;
+  }
+  // The base indentation after every line feed, the last one's too.
+  flags_test_fragment fragment;
+  fragment.a = true;
+  EXPECT_EQ(written(fragment, 2), "begin\t$\n  A\n  A-not-B\n  inline [no b] end, joined line\n  ");
+}
+
+TEST(TemplateValueType, ValuesAreIndentedAtTheirColumn) {
+  values_test_fragment fragment;
+  fragment.code = "first;\nsecond;";
+  fragment.name = "x";
+  // A value opening its line: its later lines at base + the mark's column;
+  // within running text only at the base.
+  const std::string expected = "{\n    first;\n    second;\n  }\n    /* first;\n  second; */ x=x\n  ";
+  EXPECT_EQ(written(fragment, 2), expected);
+  std::ostringstream out;
+  LineText lines(out, 2, LineText::FRAGMENT_BUFFER);
+  fragment.write(lines);
+  lines.finish();
+  EXPECT_EQ(out.str(), expected);
+  // Lines of a value are indented even when empty, as fixed text's are.
+  fragment.code = "a\n\nb";
+  EXPECT_EQ(written(fragment, 0), "{\n  a\n  \n  b\n}\n  /* a\n\nb */ x=x\n");
+}
+
+TEST(TemplateValueType, LongPassagesWriteTheirLinesAsShortOnes) {
+  passage_test_fragment fragment;
+  fragment.name = "X";
+  for (unsigned indent : {0u, 2u}) {
+    const std::string blanks(indent, ' ');
+    std::string expected = "start of a long passage\n";
+    for (int i = 1; i <= 7; ++i)
+      expected += blanks + "  line " + std::to_string(i) + "\n" + blanks + "\n";
+    expected += blanks + "end X";
+    for (std::size_t buffer : {LineText::FRAGMENT_BUFFER, LineText::SECTION_BUFFER}) {
+      std::ostringstream out;
+      LineText lines(out, indent, buffer);
+      fragment.write(lines);
+      lines.finish();
+      EXPECT_EQ(out.str(), expected) << "indent " << indent << ", buffer " << buffer;
     }
   }
 }
 
-TEST(SkelFragments, WriteWhatTheEngineWrites) {
-  expect_engine_text<clear_arg_fragment>("clear_arg");
-  expect_engine_text<clear_given_fragment>("clear_given");
-  expect_engine_text<counter_init_fragment>("counter_init");
-  expect_engine_text<enum_decl_fragment>("enum_decl");
-  expect_engine_text<file_save_fragment>("file_save");
-  expect_engine_text<file_save_multiple_fragment>("file_save_multiple");
-  expect_engine_text<free_list_fragment>("free_list");
-  expect_engine_text<free_multiple_fragment>("free_multiple");
-  expect_engine_text<free_string_fragment>("free_string");
-  expect_engine_text<given_field_fragment>("given_field");
-  expect_engine_text<group_counter_fragment>("group_counter");
-  expect_engine_text<init_args_info_fragment>("init_args_info");
-  expect_engine_text<option_arg_fragment>("option_arg");
-  expect_engine_text<option_values_fragment>("option_values");
-  expect_engine_text<option_values_decl_fragment>("option_values_decl");
-  expect_engine_text<print_help_string_fragment>("print_help_string");
+// Sections that write known lines and note the columns they are given.
+struct Sections {
+  std::string inner_text = "z;";
+  std::vector<unsigned> columns;
+
+  void members(std::ostream &out, unsigned column) {
+    columns.push_back(column);
+    out << "int a;\n" << std::string(column, ' ') << "int b;";
+  }
+  void counters(std::ostream &out, unsigned column) {
+    columns.push_back(column);
+    out << std::string(column + 2, ' ') << "int n;\n";
+  }
+  // Leaves its first line's indentation to the caller; ends in empty lines.
+  void body(std::ostream &out, unsigned column) {
+    columns.push_back(column);
+    out << "x = 1;\n\n" << std::string(column, ' ') << "y = 2;\n\n";
+  }
+  void inner(std::ostream &out, unsigned column) {
+    columns.push_back(column);
+    out << inner_text;
+  }
+  void functions(std::ostream &out, unsigned column) {
+    columns.push_back(column);
+    out << "int g;\n";
+  }
+
+  sections_test_fragment fragment() {
+    sections_test_fragment f;
+    f.members = TemplateSection::of<&Sections::members>(*this);
+    f.counters = TemplateSection::of<&Sections::counters>(*this);
+    f.body = TemplateSection::of<&Sections::body>(*this);
+    f.inner = TemplateSection::of<&Sections::inner>(*this);
+    f.functions = TemplateSection::of<&Sections::functions>(*this);
+    return f;
+  }
+};
+
+TEST(TemplateValueType, SectionsAreWrittenAtTheirMarkOrPlacedAsLines) {
+  Sections sections;
+  EXPECT_EQ(written(sections.fragment(), 0),
+            "struct s {\n"
+            "  int a;\n"
+            "  int b;\n"
+            "  int n;\n"
+            "} ;\n"
+            "void f (void)\n"
+            "{\n"
+            "  x = 1;\n"
+            "\n"
+            "  y = 2;\n"
+            "\n"
+            "    z;\n"
+            "int g;\n"
+            "\n"
+            "  x = 1;\n"
+            "\n"
+            "  y = 2;\n"
+            "}\n");
+  EXPECT_EQ(sections.columns, (std::vector<unsigned>{2, 0, 2, 4, 0, 2}));
+
+  // A section that writes nothing leaves no trace, its spacing neither.
+  sections.inner_text.clear();
+  const std::string without_inner = written(sections.fragment(), 0);
+  EXPECT_NE(without_inner.find("  y = 2;\nint g;\n"), std::string::npos) << without_inner;
+
+  // At a base indentation every section is given base + its column, and
+  // the text after a section of lines starts at the base.
+  sections.columns.clear();
+  const std::string indented = written(sections.fragment(), 3);
+  EXPECT_EQ(sections.columns, (std::vector<unsigned>{5, 3, 5, 7, 3, 5}));
+  EXPECT_EQ(indented.substr(indented.size() - 20), "     y = 2;\n   }\n   ") << indented;
+}
+
+TEST(TemplateValueType, FunctionObjectsServeAsSections) {
+  Sections sections;
+  sections_test_fragment fragment = sections.fragment();
+  unsigned seen = 0;
+  const auto members = [&seen](std::ostream &out, unsigned column) {
+    seen = column;
+    out << "char c;";
+  };
+  fragment.members = TemplateSection::of(members);
+  EXPECT_EQ(written(fragment, 0).substr(0, 20), "struct s {\n  char c;");
+  EXPECT_EQ(seen, 2u);
+}
+
+TEST(TemplateValueTypeDeathTest, AnUnsetSectionAborts) {
+  Sections sections;
+  sections_test_fragment fragment = sections.fragment();
+  fragment.inner = TemplateSection();
+  EXPECT_DEATH(written(fragment, 0), "bug found");
+}
+
+TEST(TemplateReaderDeathTest, MalformedSectionMarksAbort) {
+  const auto read = [](const char *text) {
+    ReadTemplate into;
+    read_template("bad", text, into);
+  };
+  EXPECT_DEATH(read("x $lines(body)\n"), "not alone on its line");
+  EXPECT_DEATH(read("  $lines(body) x\n"), "not alone on its line");
+  EXPECT_DEATH(read("$lines(body, wide)\n"), "unknown spacing wide");
+  EXPECT_DEATH(read("$section(body\n"), "unterminated mark");
 }
 
 // Lines after a line feed start at the indentation only once text follows:

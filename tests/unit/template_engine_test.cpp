@@ -122,6 +122,7 @@ TEST(TemplateDeathTest, UnboundOrMalformedMarksAbort) {
   EXPECT_DEATH(render("$if(f) never closed", TemplateBindings().flag("f", true)), "missing \\$endif");
   EXPECT_DEATH(CompiledTemplate("bad", "$(open"), "unterminated mark");
   EXPECT_DEATH(CompiledTemplate("bad", "$unknown"), "unknown mark");
+  EXPECT_DEATH(CompiledTemplate("bad", "$section(rows)"), "section mark for rows");
 }
 
 }  // namespace
