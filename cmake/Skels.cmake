@@ -48,7 +48,9 @@ list(APPEND QUORREL_SKEL_SOURCES ${prepared})
 set(QUORREL_FRAGMENT_SKELS
   clear_arg clear_given counter_init enum_decl file_save file_save_multiple free_list
   free_multiple free_string given_field group_counter init_args_info option_arg
-  option_values option_values_decl print_help_string)
+  option_values option_values_decl print_help_string
+  check_modes dependant_option generic_option group_option handle_help handle_version
+  multiple_fill_array multiple_opt_list required_option reset_group update_given)
 set(fragment_arguments)
 set(fragment_files)
 foreach(stem IN LISTS QUORREL_FRAGMENT_SKELS)
