@@ -10,7 +10,8 @@
 //
 // The writer `out` follows the engine's rules (template_engine.h); see
 // LineText: text(data, size) writes text without line feeds, line_feed()
-// ends a line (the base indentation follows with the next text), and
+// ends a line (the base indentation follows with the next text),
+// new_line(data, size) is line_feed() and text(data, size) in one step, and
 // value(text, column, starts_line) writes a value whose mark stands at
 // `column` of its line.
 #include <cctype>
@@ -48,17 +49,23 @@ bool usable_name(const std::string &name) {
 
 void write_text(std::ostream &out, const std::string &text, const std::string &pad) {
   std::size_t from = 0;
+  bool line_feed = false;  // one is due, not yet written
   while (from <= text.size()) {
     const std::size_t nl = text.find('\n', from);
     const std::size_t end = nl == std::string::npos ? text.size() : nl;
     if (end > from)
-      out << pad << "o.text(" << cpp_literal(text.substr(from, end - from)) << ", " << end - from
-          << ");\n";
+      out << pad << (line_feed ? "o.new_line(" : "o.text(")
+          << cpp_literal(text.substr(from, end - from)) << ", " << end - from << ");\n";
+    else if (line_feed)
+      out << pad << "o.line_feed();\n";
+    line_feed = false;
     if (nl == std::string::npos)
       break;
-    out << pad << "o.line_feed();\n";
+    line_feed = true;
     from = nl + 1;
   }
+  if (line_feed)
+    out << pad << "o.line_feed();\n";
 }
 
 // The statements of a fragment's write(): calls on the writer `o`, the
