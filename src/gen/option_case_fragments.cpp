@@ -25,9 +25,17 @@ void generic_option_gen_class::generate_generic_option(std::ostream &stream, uns
   // getopt_long also answers '?' for an option it does not know.
   option.question_mark = *short_option == "?";
   option.has_final_instructions = !final_instructions->empty();
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+  // Each value is looked at once for a line feed, not at every use: most
+  // are names and one-line texts, written as they stand.
+  LineText lines(stream, indent, LineText::FRAGMENT_BUFFER);
+  PlainValues out{lines};
+  for (const std::string *text : {type_constant, default_text, final_instructions, else_prefix,
+                                  group_or_mode, long_option, option_comment, option_var_name,
+                                  possible_values, short_option})
+    if (template_has_line_feed(text->data(), text->size()))
+      out.plain = false;
   option.write(out);
-  out.finish();
+  lines.finish();
 }
 
 void handle_help_gen_class::generate_handle_help(std::ostream &stream, unsigned indent) const {
