@@ -23,6 +23,7 @@ class FileText {
   // The steps of a value type (skel_fragments.h), as LineText has them.
   void text(const char *data, std::size_t size) { lines.text(data, size); }
   void line_feed() { lines.line_feed(); }
+  void new_line(const char *data, std::size_t size) { lines.new_line(data, size); }
   void value(std::string_view text, unsigned column, bool starts_line) {
     lines.value(text, column, starts_line);
   }

@@ -15,6 +15,7 @@ const std::size_t MIN_ROOM = 256;
 LineText::LineText(std::ostream &out, unsigned indent, std::size_t capacity)
     : out(out), indent(indent), capacity(capacity),
       sink(block_sink_of(out.rdbuf())), start(nullptr), pos(nullptr), limit(nullptr) {
+  blank_lines_emptied = sink && sink->empties_blank_lines();
   if (sink) {
     start = pos = sink->room();
     limit = sink->room_end();

@@ -50,10 +50,32 @@ class LineText {
   [[gnu::always_inline]] void text(const char *data, std::size_t size) {
     *this << std::string_view(data, size);
   }
-  // A line feed of the fixed text:
+  // A line feed of the fixed text. A line that would hold only the
+  // indentation is written empty where the stream places such a line so
+  // anyway: the stream need not move the text after it.
   [[gnu::always_inline]] void line_feed() {
+    if (indent_due && blank_lines_emptied && pos != start && pos[-1] == '\n' && pos != limit) {
+      *pos++ = '\n';
+      return;
+    }
     *this << '\n';
     indent_due = true;
+  }
+  // A line feed of the fixed text and the text of the next line.
+  [[gnu::always_inline]] void new_line(const char *data, std::size_t size) {
+    static constexpr char BLANKS[] = "                ";
+    if (indent_due || indent > sizeof BLANKS - 1 ||
+        size + sizeof BLANKS > static_cast<std::size_t>(limit - pos)) {
+      line_feed();
+      text(data, size);
+      return;
+    }
+    char *at = pos;
+    *at = '\n';
+    std::memcpy(at + 1, BLANKS, sizeof BLANKS - 1);
+    at += 1 + indent;
+    copy_short(at, data, size);
+    pos = at + size;
   }
   // The value of a mark at `column` of its template line; `starts_line`
   // when only blanks stand before the mark. A value that opens its line is
@@ -83,9 +105,15 @@ class LineText {
     if (!indent_due)
       return;
     indent_due = false;
-    if (indent <= static_cast<std::size_t>(limit - pos)) {
-      for (unsigned i = 0; i < indent; ++i)
-        pos[i] = ' ';
+    // Most indentations are short: blanks of a fixed size, the rest of
+    // them overwritten by the text that follows.
+    static constexpr char BLANKS[] = "                ";
+    const std::size_t room = static_cast<std::size_t>(limit - pos);
+    if (indent <= sizeof BLANKS - 1 && room >= sizeof BLANKS - 1) {
+      std::memcpy(pos, BLANKS, sizeof BLANKS - 1);
+      pos += indent;
+    } else if (indent <= room) {
+      std::memset(pos, ' ', indent);
       pos += indent;
     } else {
       put_blanks(indent);
@@ -109,6 +137,7 @@ class LineText {
   std::ostream &out;
   unsigned indent;
   bool indent_due = false;
+  bool blank_lines_emptied;  // the stream places a line of blanks as an empty line
   std::size_t capacity;
   BlockSink *sink;  // the stream's buffer, written in place; null: `storage`
   std::unique_ptr<char[]> storage;
@@ -126,6 +155,9 @@ struct PlainValues {
 
   [[gnu::always_inline]] void text(const char *data, std::size_t size) { lines.text(data, size); }
   [[gnu::always_inline]] void line_feed() { lines.line_feed(); }
+  [[gnu::always_inline]] void new_line(const char *data, std::size_t size) {
+    lines.new_line(data, size);
+  }
   [[gnu::always_inline]] void value(std::string_view text, unsigned column, bool starts_line) {
     if (plain)
       lines << text;

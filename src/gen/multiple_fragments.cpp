@@ -1,27 +1,36 @@
 #include "gen/multiple_fragments.h"
 
-#include "gen/fragment_cache.h"
-#include "skels.h"
+#include "gen/line_text.h"
+#include "skel_fragments.h"
 
 void multiple_opt_list_gen_class::generate_multiple_opt_list(std::ostream &stream,
                                                              unsigned indent) const {
-  static FragmentCache tpl("multiple_opt_list", skel_multiple_opt_list);
-  tpl.render({{"option_var_name", &option_var_name}}, {}, stream, indent);
+  multiple_opt_list_fragment list;
+  list.option_var_name = option_var_name;
+  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+  list.write(out);
+  out.finish();
 }
 
 void multiple_fill_array_gen_class::generate_multiple_fill_array(std::ostream &stream,
                                                                  unsigned indent) const {
-  static FragmentCache tpl("multiple_fill_array", skel_multiple_fill_array);
+  multiple_fill_array_fragment fill;
+  fill.type_constant = type_constant;
+  fill.default_text = default_text;
+  fill.option_var_name = option_var_name;
+  fill.value_member = value_member;
+  fill.has_default = has_default;
   // A string default goes to the union's const member.
-  tpl.render({{"type_constant", &type_constant},
-              {"default_text", &default_text},
-              {"option_var_name", &option_var_name},
-              {"value_member", &value_member}},
-             {{"has_default", has_default}, {"string_default", value_member == "string"}}, stream,
-             indent);
+  fill.string_default = value_member == "string";
+  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+  fill.write(out);
+  out.finish();
 }
 
 void update_given_gen_class::generate_update_given(std::ostream &stream, unsigned indent) const {
-  static FragmentCache tpl("update_given", skel_update_given);
-  tpl.render({{"option_var_name", &option_var_name}}, {}, stream, indent);
+  update_given_fragment update;
+  update.option_var_name = option_var_name;
+  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+  update.write(out);
+  out.finish();
 }

@@ -1,50 +1,61 @@
 #include "gen/option_case_fragments.h"
 
-#include "gen/fragment_cache.h"
-#include "gen/template_engine.h"
-#include "skels.h"
+#include "gen/line_text.h"
+#include "skel_fragments.h"
 
 void generic_option_gen_class::generate_generic_option(std::ostream &stream, unsigned indent) const {
-  static FragmentCache tpl("generic_option", skel_generic_option);
-  tpl.render({{"type_constant", type_constant},
-              {"default_text", default_text},
-              {"final_instructions", final_instructions},
-              {"else_prefix", else_prefix},
-              {"group_or_mode", group_or_mode},
-              {"long_option", long_option},
-              {"option_comment", option_comment},
-              {"option_var_name", option_var_name},
-              {"possible_values", possible_values},
-              {"short_option", short_option}},
-             {{"has_short_option", has_short_option},
-              {"multiple", multiple},
-              {"in_group", in_group},
-              {"in_mode", in_mode},
-              {"has_arg", has_arg},
-              // A flag is toggled, never freed, and has no original text.
-              {"is_flag", *type_constant == "ARG_FLAG"},
-              // getopt_long also answers '?' for an option it does not know.
-              {"question_mark", *short_option == "?"},
-              {"has_final_instructions", !final_instructions->empty()}},
-             stream, indent);
+  generic_option_fragment option;
+  option.type_constant = *type_constant;
+  option.default_text = *default_text;
+  option.final_instructions = *final_instructions;
+  option.else_prefix = *else_prefix;
+  option.group_or_mode = *group_or_mode;
+  option.long_option = *long_option;
+  option.option_comment = *option_comment;
+  option.option_var_name = *option_var_name;
+  option.possible_values = *possible_values;
+  option.short_option = *short_option;
+  option.has_short_option = has_short_option;
+  option.multiple = multiple;
+  option.in_group = in_group;
+  option.in_mode = in_mode;
+  option.has_arg = has_arg;
+  // A flag is toggled, never freed, and has no original text.
+  option.is_flag = *type_constant == "ARG_FLAG";
+  // getopt_long also answers '?' for an option it does not know.
+  option.question_mark = *short_option == "?";
+  option.has_final_instructions = !final_instructions->empty();
+  // Each value is looked at once for a line feed, not at every use: most
+  // are names and one-line texts, written as they stand.
+  LineText lines(stream, indent, LineText::FRAGMENT_BUFFER);
+  PlainValues out{lines};
+  for (const std::string *text : {type_constant, default_text, final_instructions, else_prefix,
+                                  group_or_mode, long_option, option_comment, option_var_name,
+                                  possible_values, short_option})
+    if (template_has_line_feed(text->data(), text->size()))
+      out.plain = false;
+  option.write(out);
+  lines.finish();
 }
 
 void handle_help_gen_class::generate_handle_help(std::ostream &stream, unsigned indent) const {
-  static const CompiledTemplate tpl("handle_help", skel_handle_help);
-  tpl.render(TemplateBindings()
-                 .var("parser_name", parser_name)
-                 .flag("detailed_help", detailed_help)
-                 .flag("full_help", full_help)
-                 .var("short_option", short_option)
-                 .flag("has_short_option", !short_option.empty()),
-             stream, indent);
+  handle_help_fragment help;
+  help.parser_name = parser_name;
+  help.detailed_help = detailed_help;
+  help.full_help = full_help;
+  help.short_option = short_option;
+  help.has_short_option = !short_option.empty();
+  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+  help.write(out);
+  out.finish();
 }
 
 void handle_version_gen_class::generate_handle_version(std::ostream &stream, unsigned indent) const {
-  static const CompiledTemplate tpl("handle_version", skel_handle_version);
-  tpl.render(TemplateBindings()
-                 .var("parser_name", parser_name)
-                 .var("short_option", short_option)
-                 .flag("has_short_option", !short_option.empty()),
-             stream, indent);
+  handle_version_fragment version;
+  version.parser_name = parser_name;
+  version.short_option = short_option;
+  version.has_short_option = !short_option.empty();
+  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+  version.write(out);
+  out.finish();
 }

@@ -28,8 +28,7 @@ class generic_option_gen_class {
   const std::string *possible_values = nullptr;  // the values array, or 0
   const std::string *short_option = nullptr;     // the letter, or - when there is none
 
-  // Every text must be set; the rendering is kept for the next option of
-  // the same kind.
+  // Every text must be set.
   void generate_generic_option(std::ostream &stream, unsigned indent) const;
 };
 

@@ -11,7 +11,6 @@
 
 #include "gen/case_facts.h"
 #include "gen/cmdline_parser_creator.h"
-#include "gen/fragment_cache.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/line_text.h"

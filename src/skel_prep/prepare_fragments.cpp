@@ -10,8 +10,9 @@
 //
 // The writer `out` follows the rules of template_engine.h; see LineText:
 // text(data, size) writes text without line feeds, line_feed() ends a line
-// (the base indentation follows with the next text), and value(text,
-// column, starts_line) writes a value whose mark stands at `column` of its
+// (the base indentation follows with the next text), new_line(data, size)
+// is line_feed() and text(data, size) in one step, and value(text, column,
+// starts_line) writes a value whose mark stands at `column` of its
 // line. A template with sections needs a writer that writes them (FileText):
 // section(s, column) for a $section mark, section(s, column, spacing) for a
 // $lines mark.
@@ -73,11 +74,24 @@ void write_text(std::ostream &out, const std::string &text, const std::string &p
         << pad << "  }\n"
         << pad << "}\n";
   } else {
+    // A line feed is written with the text of the line it opens.
+    bool due = false;
     for (const std::string &line : lines) {
       if (!line.empty())
-        out << pad << "o.text(" << cpp_literal(line) << ", " << line.size() << ");\n";
-      out << pad << "o.line_feed();\n";
+        out << pad << (due ? "o.new_line(" : "o.text(") << cpp_literal(line) << ", "
+            << line.size() << ");\n";
+      else if (due)
+        out << pad << "o.line_feed();\n";
+      due = true;
     }
+    if (!rest.empty()) {
+      out << pad << (due ? "o.new_line(" : "o.text(") << cpp_literal(rest) << ", " << rest.size()
+          << ");\n";
+      return;
+    }
+    if (due)
+      out << pad << "o.line_feed();\n";
+    return;
   }
   if (!rest.empty())
     out << pad << "o.text(" << cpp_literal(rest) << ", " << rest.size() << ");\n";
