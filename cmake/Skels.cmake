@@ -49,7 +49,8 @@ set(QUORREL_FRAGMENT_SKELS
   clear_arg clear_given counter_init enum_decl file_save file_save_multiple free_list
   free_multiple free_string given_field group_counter init_args_info option_arg
   option_values option_values_decl print_help_string
-  auto_option_comment case_break default_value else_link long_option_row record_and_return)
+  auto_option_comment case_break char_array char_array_element default_value else_link
+  help_row_array long_option_row record_and_return)
 set(fragment_arguments)
 set(fragment_files)
 foreach(stem IN LISTS QUORREL_FRAGMENT_SKELS)
