@@ -50,7 +50,9 @@ set(QUORREL_FRAGMENT_SKELS
   free_multiple free_string given_field group_counter init_args_info option_arg
   option_values option_values_decl print_help_string
   auto_option_comment case_break char_array char_array_element default_value else_link
-  help_row_array long_option_row record_and_return)
+  help_row_array long_option_row record_and_return
+  check_program_name group_count_condition group_how_many mode_condition mode_desc_item
+  mode_given_fill option_description)
 set(fragment_arguments)
 set(fragment_files)
 foreach(stem IN LISTS QUORREL_FRAGMENT_SKELS)
