@@ -52,7 +52,8 @@ set(QUORREL_FRAGMENT_SKELS
   auto_option_comment case_break char_array char_array_element default_value else_link
   help_row_array long_option_row record_and_return
   check_program_name group_count_condition group_how_many mode_condition mode_desc_item
-  mode_given_fill option_description)
+  mode_given_fill option_description
+  enum_constant inputs_fields option_value_item)
 set(fragment_arguments)
 set(fragment_files)
 foreach(stem IN LISTS QUORREL_FRAGMENT_SKELS)
