@@ -3,7 +3,8 @@
 // renders the same template with the same bindings: every fragment under
 // every combination of its flags, at several indentations, with values on
 // one line and on several, and with values longer than the buffer. A
-// trimmed section ends at its last line feed.
+// trimmed section ends at its last line feed. Written into a string
+// (StringLines), a fragment is what the engine writes at no indentation.
 #include <gtest/gtest.h>
 
 #include <sstream>
@@ -11,6 +12,7 @@
 #include <vector>
 
 #include "gen/line_text.h"
+#include "gen/string_lines.h"
 #include "gen/template_engine.h"
 #include "skel_fragments.h"
 
@@ -70,6 +72,13 @@ void expect_engine_text(const char *name) {
             tpl.render(bindings, engine, indent);
           const std::string expected = engine.str();
           const std::string blanks = "\n" + std::string(indent, ' ');
+          if (indent == 0) {
+            std::string text;
+            for (int i = 0; i < times; ++i)
+              append_fragment(text, fragment);
+            EXPECT_EQ(text, expected) << name << ": values " << kind << ", flags " << mask
+                                      << ", times " << times << ", into a string";
+          }
           const bool ends_line = expected.size() >= blanks.size() &&
                                  expected.compare(expected.size() - blanks.size(), blanks.size(),
                                                   blanks) == 0;
@@ -112,6 +121,25 @@ TEST(SkelFragments, WriteWhatTheEngineWrites) {
   expect_engine_text<option_values_fragment>("option_values");
   expect_engine_text<option_values_decl_fragment>("option_values_decl");
   expect_engine_text<print_help_string_fragment>("print_help_string");
+  expect_engine_text<auto_option_comment_fragment>("auto_option_comment");
+  expect_engine_text<case_break_fragment>("case_break");
+  expect_engine_text<char_array_fragment>("char_array");
+  expect_engine_text<char_array_element_fragment>("char_array_element");
+  expect_engine_text<default_value_fragment>("default_value");
+  expect_engine_text<else_link_fragment>("else_link");
+  expect_engine_text<help_row_array_fragment>("help_row_array");
+  expect_engine_text<long_option_row_fragment>("long_option_row");
+  expect_engine_text<record_and_return_fragment>("record_and_return");
+  expect_engine_text<check_program_name_fragment>("check_program_name");
+  expect_engine_text<group_count_condition_fragment>("group_count_condition");
+  expect_engine_text<group_how_many_fragment>("group_how_many");
+  expect_engine_text<mode_condition_fragment>("mode_condition");
+  expect_engine_text<mode_desc_item_fragment>("mode_desc_item");
+  expect_engine_text<mode_given_fill_fragment>("mode_given_fill");
+  expect_engine_text<option_description_fragment>("option_description");
+  expect_engine_text<enum_constant_fragment>("enum_constant");
+  expect_engine_text<inputs_fields_fragment>("inputs_fields");
+  expect_engine_text<option_value_item_fragment>("option_value_item");
 }
 
 // Lines after a line feed start at the indentation only once text follows:
