@@ -239,11 +239,11 @@ void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) 
   out.finish_trimmed();
 }
 
-// One row per option, each on its own line at the indentation:
-//   { "long-name",<tab>has_arg, NULL, 'c' },
-// with 0 or a val of its own (long_option_vals.h) for an option without letter.
-// The table's terminating row is fixed text of the source. The rows are
-// put together and written some thousand bytes at a time.
+// One row per option (long_option_row.tpl), each on its own line at the
+// indentation, with 0 or a val of its own (long_option_vals.h) for an
+// option without letter. The table's terminating row is fixed text of the
+// source. The rows are put together and written some thousand bytes at a
+// time.
 void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned indent) {
   static const std::string empty;
   static const char digits[] = "0123456789";
