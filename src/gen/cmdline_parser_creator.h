@@ -99,7 +99,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   bool is_version_option(const quorrel_option &opt) const;
   // Whether some option's case stores its occurrence through update_arg.
   bool calls_update_arg() const;
-  // A line break, the indentation and "break;".
+  // The break that ends case 0 after its long-only links, on a line of its own.
   void generateBreak(std::ostream &stream, unsigned indent);
   // The options some sections are about, found when first asked for: the
   // model does not change while the files are generated.

@@ -15,46 +15,62 @@
 #include "gen/option_subsets.h"
 #include "gen/safe_text.h"
 #include "gen/source_fragments.h"
+#include "gen/string_lines.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
+#include "skel_fragments.h"
 
 namespace {
 
-// How messages name an option: '--long' ('-s'), or '--long' alone.
+// How messages name an option: '--long' ('-s'), or '--long' alone; to be
+// escaped for where it lands.
 std::string option_description(const quorrel_option &opt) {
-  std::string text;
-  text.reserve(opt.long_name->size() + 12);
-  text += "'--";
-  text += *opt.long_name;
-  text += '\'';
-  if (opt.short_name) {
-    text += " ('-";
-    text += opt.short_name;
-    text += "')";
-  }
-  return text;
+  option_description_fragment description;
+  description.long_name = *opt.long_name;
+  description.has_short = opt.short_name != 0;
+  description.short_name = std::string_view(&opt.short_name, 1);
+  return fragment_string(description);
 }
 
 // An option of a mode is checked only when some option of its mode was given.
 std::string mode_condition(const quorrel_option &opt) {
-  return opt.mode_name ? "args_info->" + canonize_name(*opt.mode_name) + "_mode_counter && " : "";
+  if (!opt.mode_name)
+    return std::string();
+  const std::string mode = canonize_name(*opt.mode_name);
+  mode_condition_fragment condition;
+  condition.mode = mode;
+  return fragment_string(condition);
+}
+
+// The expression that names the program in a check's message: the
+// parser's argv[0], or the parameter of <parser>_required2.
+std::string program_name(bool in_required_function) {
+  check_program_name_fragment name;
+  name.in_required_function = in_required_function;
+  return fragment_string(name);
 }
 
 // The group-count check of every group in name order, each started at the
-// indentation and ended by a line feed; with `only_required` just the
-// required groups.
-void write_group_checks(std::ostream &stream, unsigned indent, const char *condition,
-                        const char *program_name, bool only_required) {
+// indentation and ended by a line feed: in the parser at most one of each
+// group, in <parser>_required2 (`only_required`) one of each required group.
+void write_group_checks(std::ostream &stream, unsigned indent, bool only_required) {
   const std::string blanks(indent, ' ');
   group_option_gen_class check;
-  check.condition = condition;
-  check.program_name = program_name;
+  group_count_condition_fragment condition;
+  condition.required = only_required;
+  check.condition = fragment_string(condition);
+  check.program_name = program_name(only_required);
+  group_how_many_fragment how_many;
+  how_many.required = true;
+  const std::string one = fragment_string(how_many);
+  how_many.required = false;
+  const std::string at_most_one = fragment_string(how_many);
   for (const auto &entry : quorrel_groups) {
     if (only_required && !entry.second.required)
       continue;
     check.group_label = c_format_safe(entry.first);
     check.group_var_name = canonize_name(entry.first);
-    check.how_many = entry.second.required ? "One" : "At most one";
+    check.how_many = entry.second.required ? one : at_most_one;
     put_text(stream, blanks);
     check.generate_group_option(stream, indent);
     put_text(stream, "\n", 1);
@@ -64,7 +80,7 @@ void write_group_checks(std::ostream &stream, unsigned indent, const char *condi
 }  // namespace
 
 void CmdlineParserCreator::generate_handle_group(std::ostream &stream, unsigned indent) {
-  write_group_checks(stream, indent, "> 1", "argv[0]", false);
+  write_group_checks(stream, indent, false);
 }
 
 void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned indent) {
@@ -123,18 +139,30 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
   const std::string blanks(indent, ' ');
   check_modes_gen_class check;
   bool written = false;
-  // The mode's given array filled one option at a time, ended by -1.
+  // The mode's given array filled one option at a time, ended by -1, and
+  // the list of its options' names.
   auto fill = [](const std::string &mode,
                  const std::vector<std::pair<std::string, std::string>> &options,
                  std::string &size, std::string &given, std::string &desc) {
     given.clear();
     desc.clear();
+    mode_given_fill_fragment fill;
+    fill.mode = mode;
+    mode_desc_item_fragment item;
     std::size_t at = 0;
+    std::string index;
     for (const auto &option : options) {
-      given += mode + "_given[" + std::to_string(at++) + "] = " + option.first + " != 0;\n";
-      desc += option.second + ", ";
+      index = std::to_string(at++);
+      fill.index = index;
+      fill.var_name = option.first;
+      append_fragment(given, fill);
+      item.long_name = option.second;
+      append_fragment(desc, item);
     }
-    given += mode + "_given[" + std::to_string(at) + "] = -1;";
+    index = std::to_string(at);
+    fill.index = index;
+    fill.end = true;
+    append_fragment(given, fill);
     size = std::to_string(at + 1);
   };
   for (auto first = modes.begin(); first != modes.end(); ++first) {
@@ -161,7 +189,7 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsign
   bool written = false;
   const std::string blanks(indent, ' ');
   required_option_gen_class check;
-  check.program_name = "prog_name";
+  check.program_name = program_name(true);
   auto write_check = [&] {
     if (written)
       put_text(stream, "\n", 1);
@@ -199,13 +227,13 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsign
   if (written && std::any_of(quorrel_groups.begin(), quorrel_groups.end(),
                              [](const auto &entry) { return entry.second.required; }))
     put_text(stream, "\n", 1);
-  write_group_checks(stream, indent, "== 0", "prog_name", true);
+  write_group_checks(stream, indent, true);
 }
 
 void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream, unsigned indent) {
   const std::string blanks(indent, ' ');
   dependant_option_gen_class check;
-  check.program_name = "prog_name";
+  check.program_name = program_name(true);
   std::string scratch;
   for (const quorrel_option *opt : option_subsets().dependent) {
     check.option_var_name = *opt->var_name;

@@ -14,7 +14,7 @@
 #include "gen/line_text.h"
 #include "gen/option_subsets.h"
 #include "gen/safe_text.h"
-#include "gen/template_engine.h"
+#include "gen/string_lines.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 #include "skel_fragments.h"
@@ -41,13 +41,13 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned in
     first = false;
     const std::string &var = var_of(*opt);
     constants.clear();
-    bool first_value = true;
+    enum_constant_fragment constant;
+    constant.first = true;
     for (const std::string &value : *opt->accepted_values) {
-      constants += ", ";
-      constants += from_value_to_enum(var, value);
-      if (first_value)
-        constants += " = 0";
-      first_value = false;
+      const std::string name = from_value_to_enum(var, value);
+      constant.name = name;
+      append_fragment(constants, constant);
+      constant.first = false;
     }
     decl.var_name = var;
     decl.constants = constants;
@@ -57,13 +57,6 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned in
 }
 
 void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned indent) {
-  // The C type of each value member; a multiple option's is an array.
-  static const std::vector<std::string> array_types = [] {
-    std::vector<std::string> types;
-    for (const char *type : arg_types)
-      types.push_back(std::string(type ? type : "") + '*');
-    return types;
-  }();
   LineText out(stream, indent);
   // Each value is looked at once for a line feed, not at every use; the
   // names and types hold none.
@@ -82,13 +75,11 @@ void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned in
     field.var_name = var_of(*opt);
     field.desc = desc;
     field.default_value = default_value;
-    field.type = opt->multiple ? std::string_view(array_types[opt->arg_type]) : type;
-    field.text_type = opt->multiple ? "char **" : "char *";
+    field.type = type;
     field.is_flag = opt->arg_type == ARG_FLAG;
     field.has_arg = opt->arg_type != ARG_NO;
     field.is_enum = opt->arg_type == ARG_ENUM;
     field.is_long_long = opt->arg_type == ARG_LONGLONG;
-    field.long_type = !field.is_long_long ? "" : opt->multiple ? "long*" : "long";
     field.multiple = opt->multiple;
     field.has_default = has_default;
     field.flag_default_on = field.is_flag && opt->flag_state != 0;
@@ -101,12 +92,6 @@ void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned in
 }
 
 void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned indent) {
-  // After a blank line, and without a final line feed: the header adds it.
-  static const CompiledTemplate inputs_tpl(
-      "inputs_fields",
-      "\n"
-      "char **inputs ; /**< @brief unamed options (options without names) */\n"
-      "unsigned inputs_num ; /**< @brief unamed options number */");
   // Each counter starts at the members' column; a group mark line comes
   // with its own indentation.
   const std::string blanks(indent, ' ');
@@ -126,8 +111,12 @@ void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned 
     given.write(out);
   }
   out.finish();
-  if (settings.unnamed_options)
-    inputs_tpl.render(TemplateBindings(), stream, indent);
+  // After a blank line, and without a final line feed: the header adds it.
+  if (settings.unnamed_options) {
+    LineText inputs(stream, indent, LineText::FRAGMENT_BUFFER);
+    inputs_fields_fragment().write(inputs);
+    inputs.finish();
+  }
 }
 
 namespace {
@@ -189,12 +178,13 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned
     // Each value becomes a literal of its own, whatever quotes or line
     // breaks it holds.
     values.clear();
+    option_value_item_fragment item;
+    item.first = true;
     for (const std::string &value : *opt->accepted_values) {
-      if (!values.empty())
-        values += ", ";
-      values += '"';
-      values += c_string_safe(value);
-      values += '"';
+      const std::string contents = c_string_safe(value);
+      item.value = contents;
+      append_fragment(values, item);
+      item.first = false;
     }
     const std::string long_name = long_name_comment(*opt);
     array.var_name = var_of(*opt);

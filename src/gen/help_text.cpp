@@ -10,6 +10,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include "gen/char_array_text.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/internal_error.h"
 #include "gen/line_text.h"
@@ -43,41 +44,42 @@ int help_variant(bool include_hidden, bool include_details) {
   return (include_hidden ? 2 : 0) + (include_details ? 1 : 0);
 }
 
-// The name of the char array that holds row `row` of the help array
-// `array`, for a row too long for a literal.
-std::string help_row_array_name(const std::string &array, std::size_t row) {
-  return array + "_text_" + std::to_string(row);
-}
-
 }  // namespace
 
 // The rows of a help array initialiser, written one by one as they come:
-// each row's text as a C string expression, followed by a comma.
+// each row's text as a string literal, followed by a comma.
 class HelpRowWriter {
  public:
   // `own_arrays`: the rows, by number, that have a char array of their own
-  // (help_row_array_name), in increasing order.
+  // (help_row_array.tpl), in increasing order.
   HelpRowWriter(std::ostream &stream, unsigned indent, const std::vector<std::size_t> &own_arrays,
                 const std::string &array)
-      : text(stream, indent), own_arrays(own_arrays), array(array) {}
+      : text(stream, indent), own_arrays(own_arrays) {
+    row.target = array;
+  }
   void add(std::string_view line) {
-    expression.assign(1, '"');
-    append_c_string_safe(expression, line);
+    contents.clear();
+    append_c_string_safe(contents, line);
     // Escaped, the text holds no line feed; one too long for a literal is
     // the array written for it before, or else a compound literal split
     // over several lines.
-    out.plain = fits_in_literal(std::string_view(expression).substr(1));
+    out.plain = fits_in_literal(contents);
+    row.own_array = false;
+    row.compound = false;
     if (out.plain) {
-      expression += '"';
+      row.contents = contents;
     } else if (next_own < own_arrays.size() && own_arrays[next_own] == count) {
       ++next_own;
       out.plain = true;
-      expression = help_row_array_name(array, count);
+      row.own_array = true;
+      row.target_index = number_text(digits, count);
     } else {
-      expression = c_string_expression(expression.substr(1));
+      row.compound = true;
+      initializer.clear();
+      append_char_array_initializer(initializer, contents);
+      row.initializer = initializer;
     }
     ++count;
-    row.helpstring = expression;
     row.write(out);
   }
   void finish() { text.finish(); }
@@ -86,9 +88,10 @@ class HelpRowWriter {
   LineText text;
   RowsOut out{text, false};
   print_help_string_fragment row;
-  std::string expression;  // the row's text as C, reused
+  std::string contents;     // the row's text as literal contents, reused
+  std::string initializer;  // a long row's char array, reused
+  char digits[NUMBER_WIDTH];
   const std::vector<std::size_t> &own_arrays;
-  const std::string &array;
   std::size_t next_own = 0;  // the next entry of own_arrays
   std::size_t count = 0;     // rows written
 };
@@ -208,7 +211,7 @@ class AssignmentWriter {
   AssignmentWriter(std::ostream &stream, unsigned indent, HelpLists &store,
                    const HelpLists::List &full, const std::string &target,
                    const std::string &source)
-      : store(store), full(full), lines(stream, indent), target(target),
+      : store(store), full(full), lines(stream, indent),
         names_plain(!has_line_feed(target) && !has_line_feed(source)) {
     row.shared = true;
     row.target = target;
@@ -228,14 +231,16 @@ class AssignmentWriter {
       // (a compound literal in a function would not outlive it).
       out.plain = false;
       row.own_text = true;
-      std::string contents;
+      contents.clear();
       append_c_string_safe(contents, store.text(short_row, made, 0));
-      const std::string element = target + "[" + std::string(row.target_index) + "]";
-      text = fits_in_literal(contents)
-                 ? element + " = \"" + contents + "\";"
-                 : "{\n  static const char text[] = " + c_char_array_initializer(contents) +
-                       ";\n  " + element + " = text;\n}";
-      row.helpstring = text;
+      row.own_array = !fits_in_literal(contents);
+      if (row.own_array) {
+        initializer.clear();
+        append_char_array_initializer(initializer, contents);
+        row.initializer = initializer;
+      } else {
+        row.contents = contents;
+      }
     }
     row.write(out);
     ++count;
@@ -243,6 +248,7 @@ class AssignmentWriter {
 
   std::size_t finish() {
     row.own_text = false;
+    row.own_array = false;
     row.last = true;
     row.target_index = number_text(target_digits, count);
     out.plain = names_plain;
@@ -283,11 +289,10 @@ class AssignmentWriter {
   const HelpLists::List &full;
   LineText lines;
   RowsOut out{lines, false};
-  const std::string &target;
   const bool names_plain;
   print_help_string_fragment row;
   char target_digits[NUMBER_WIDTH], source_digits[NUMBER_WIDTH];
-  std::string text;  // a row's own text, reused
+  std::string contents, initializer;  // a row's own text, reused
   std::size_t next = 0;
   std::size_t count = 0;
   std::unordered_map<std::uint32_t, std::vector<std::size_t>> positions;
@@ -388,7 +393,11 @@ void CmdlineParserCreator::generate_help_row_arrays(std::ostream &stream, unsign
                             (has_details ? "_detailed_help" : has_hidden ? "_full_help" : "_help");
   const int variant = computed_help_list(has_details || has_hidden, has_details);
   HelpLists &store = *help_lists;
-  std::string contents;
+  std::string contents, initializer;
+  LineText out(stream, 0);
+  help_row_array_fragment array_text;
+  array_text.target = array;
+  char digits[NUMBER_WIDTH];
   const HelpLists::List &rows = *store.lists[variant];
   for (std::size_t i = 0; i < rows.size(); ++i) {
     // No escape stands for more bytes than it is written with.
@@ -399,9 +408,13 @@ void CmdlineParserCreator::generate_help_row_arrays(std::ostream &stream, unsign
     if (fits_in_literal(contents))
       continue;
     help_row_arrays.push_back(i);
-    stream << "static const char " << help_row_array_name(array, i)
-           << "[] = " << c_char_array_initializer(contents) << ";\n\n";
+    array_text.target_index = number_text(digits, i);
+    initializer.clear();
+    append_char_array_initializer(initializer, contents);
+    array_text.initializer = initializer;
+    array_text.write(out);
   }
+  out.finish();
 }
 
 void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,

@@ -13,8 +13,7 @@ const ModeOptionMap &getModeOptionMap() {
   if (modeOptionMap.empty())
     for (const auto &opt : quorrel_options)
       if (opt->mode_name)
-        modeOptionMap[*opt->mode_name].emplace_back("args_info->" + *opt->var_name + "_given",
-                                                    "\"--" + c_string_safe(*opt->long_name) + "\"");
+        modeOptionMap[*opt->mode_name].emplace_back(*opt->var_name, c_string_safe(*opt->long_name));
   return modeOptionMap;
 }
 

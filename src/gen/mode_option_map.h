@@ -7,8 +7,8 @@
 #include <vector>
 
 // Mode name (byte order) to one pair per option of the mode, in list order:
-// the expression of its given counter and its long name with the leading --
-// as a C string literal. Modes that no option uses have no entry.
+// its variable name and its long name as string literal contents. Modes
+// that no option uses have no entry.
 using ModeOptionMap = std::map<std::string, std::vector<std::pair<std::string, std::string>>>;
 
 // Built from quorrel_options by the first call that finds the map empty and

@@ -2,6 +2,7 @@
 // the options without one an if / else-if chain on the matched long name
 // inside `case 0`. Also the long_options table and the short-option string
 // that getopt_long is called with.
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
@@ -17,9 +18,29 @@
 #include "gen/long_option_vals.h"
 #include "gen/option_case_fragments.h"
 #include "gen/safe_text.h"
-#include "gen/template_engine.h"
+#include "gen/string_lines.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
+#include "skel_fragments.h"
+
+namespace {
+
+// The comment of a help or version option's case when the parser records
+// the request instead of answering it.
+const std::string &auto_option_comment(bool version, bool full_help, bool detailed_help) {
+  auto text = [](bool version, bool full_help, bool detailed_help) {
+    auto_option_comment_fragment comment;
+    comment.version = version;
+    comment.full_help = full_help;
+    comment.detailed_help = detailed_help;
+    return fragment_string(comment);
+  };
+  static const std::string help = text(false, false, false), full = text(false, true, false),
+                           detailed = text(false, false, true), version_text = text(true, false, false);
+  return version ? version_text : full_help ? full : detailed_help ? detailed : help;
+}
+
+}  // namespace
 
 void CmdlineParserCreator::generate_handle_option(std::ostream &stream, unsigned indent) {
   handle_options(stream, indent, true);
@@ -34,11 +55,8 @@ void CmdlineParserCreator::generate_shared_prefix_labels(std::ostream &stream, u
 }
 
 void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent, bool has_short_option) {
-  static const std::string empty, zero("0"), dash("-"), else_word("else ");
-  static const std::string help_comment("Print help and exit"),
-      full_help_comment("Print help, including hidden options, and exit"),
-      detailed_help_comment("Print help, including all details and hidden options, and exit"),
-      version_comment("Print version and exit");
+  static const std::string empty, zero("0"), dash("-");
+  static const std::string else_word = fragment_string(else_link_fragment());
   const std::string &parser = c_source_gen_class::parser_name;
   const std::string blanks(indent, ' ');
   // Without automatic handling the parse records the request and returns,
@@ -49,9 +67,12 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     if (record_and_return.empty()) {
       std::ostringstream lists;
       generate_list_free(lists, 0);
-      record_and_return = lists.str() +
-                          std::string(c_source_gen_class::include_getopt ? "custom_getopt_settle ();\n" : "") +
-                          parser + "_free (&local_args_info);\nreturn 0;";
+      const std::string list_free = lists.str();
+      record_and_return_fragment instructions;
+      instructions.list_free = list_free;
+      instructions.include_getopt = c_source_gen_class::include_getopt;
+      instructions.parser_name = parser;
+      append_fragment(record_and_return, instructions);
     }
     return record_and_return;
   };
@@ -103,12 +124,8 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         continue;
       }
       option.final_instructions = &recorded_return();
-      if (long_name == "full-help")
-        option.option_comment = &full_help_comment;
-      else if (long_name == "detailed-help")
-        option.option_comment = &detailed_help_comment;
-      else
-        option.option_comment = &help_comment;
+      option.option_comment =
+          &auto_option_comment(false, long_name == "full-help", long_name == "detailed-help");
     } else if (is_version) {
       if (!settings.no_handle_version) {
         handle_version_gen_class version;
@@ -121,7 +138,7 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         continue;
       }
       option.final_instructions = &recorded_return();
-      option.option_comment = &version_comment;
+      option.option_comment = &auto_option_comment(true, false, false);
     }
 
     if (opt.accepted_values) {
@@ -131,10 +148,11 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
       option.possible_values = &zero;
     }
     if (opt.has_default && opt.default_value) {
-      default_text.assign(1, '"');
-      default_text += literal_safe(*opt.default_value, default_scratch);
-      default_text += '"';
-      option.default_text = &default_text;
+      default_value_fragment quoted;
+      quoted.quoted = true;
+      quoted.value = literal_safe(*opt.default_value, default_scratch);
+      default_text.clear();
+      option.default_text = &append_fragment(default_text, quoted);
     } else {
       option.default_text = &zero;
     }
@@ -170,10 +188,11 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
   // they would fall through into default: they end with a break too.
   if (!has_short_option && !first) {
     generateBreak(stream, indent);
-    put_text(stream, "\n", 1);
   } else if (!has_short_option && ends_program && !handle_question_mark) {
-    put_text(stream, blanks);
-    put_text(stream, "break;\n", 7);
+    LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+    out.blanks();
+    case_break_fragment().write(out);
+    out.finish_trimmed();
   }
 }
 
@@ -210,38 +229,45 @@ bool CmdlineParserCreator::calls_update_arg() const {
   return false;
 }
 
+// The break after the last long-only link: on a line of its own, ended.
 void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) {
-  stream << '\n' << std::string(indent, ' ') << "break;";
+  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+  case_break_fragment end;
+  end.after_link = true;
+  end.write(out);
+  out.finish_trimmed();
 }
 
-// One row per option, each on its own line at the indentation:
-//   { "long-name",<tab>has_arg, NULL, 'c' },
-// with 0 or a val of its own (long_option_vals.h) for an option without letter.
-// The table's terminating row is fixed text of the source. The rows are
-// put together and written some thousand bytes at a time.
+// One row per option (long_option_row.tpl), each on its own line at the
+// indentation, with 0 or a val of its own (long_option_vals.h) for an
+// option without letter. The table's terminating row is fixed text of the
+// source. The rows are put together and written some thousand bytes at a
+// time.
 void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned indent) {
   static const std::string empty;
-  const std::string blanks(indent, ' ');
+  static const char digits[] = "0123456789";
   std::string scratch;
-  // Written in place where the stream allows it (LineText at no indentation
-  // writes the text as it stands).
-  LineText rows(stream, 0);
+  LineText lines(stream, indent);
+  lines.blanks();
+  // An escaped name, a digit, a letter, a number: no value holds a line feed.
+  PlainValues rows{lines};
+  long_option_row_fragment row;
+  char val[16];
   std::size_t index = 0;
   for (const auto &opt : quorrel_options) {
-    rows << blanks << "{ \"";
-    // Escaped, the name holds no line feed.
-    rows << literal_safe(opt->long_name ? *opt->long_name : empty, scratch);
-    rows << "\",\t" << static_cast<char>('0' + long_option_has_arg(*opt)) << ", NULL, ";
-    if (opt->short_name)
-      rows << '\'' << opt->short_name << '\'';
-    else if (own_long_vals[index])
-      rows << std::to_string(own_long_vals[index]);
-    else
-      rows << '0';
-    rows << " },\n";
+    row.long_name = literal_safe(opt->long_name ? *opt->long_name : empty, scratch);
+    row.has_arg = std::string_view(digits + long_option_has_arg(*opt), 1);
+    row.has_short = opt->short_name != 0;
+    if (row.has_short) {
+      row.short_name = std::string_view(&opt->short_name, 1);
+    } else {
+      const std::to_chars_result end = std::to_chars(val, val + sizeof val, own_long_vals[index]);
+      row.val = std::string_view(val, static_cast<std::size_t>(end.ptr - val));
+    }
+    row.write(rows);
     ++index;
   }
-  rows.finish();
+  lines.finish_trimmed();
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() {

@@ -116,16 +116,16 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned ind
     clear.suffix = "arg";
     clear.value = "NULL";
     clear.has_arg = true;
+    clear.string_copy = false;
     clear.has_orig = opt->arg_type != ARG_FLAG;
     // A multiple option's arrays start as NULL; a single value from its
     // default.
     if (!opt->multiple) {
       if (opt->arg_type == ARG_STRING) {
         if (with_default) {
-          value = "quorrel_strdup (\"";
-          value += c_string_safe(*opt->default_value);
-          value += "\")";
+          value = c_string_safe(*opt->default_value);
           clear.value = value;
+          clear.string_copy = true;
         }
       } else if (opt->arg_type == ARG_FLAG) {
         clear.suffix = "flag";

@@ -1,21 +1,21 @@
 $if(is_long_long)
 #if defined(HAVE_LONG_LONG) || defined(HAVE_LONG_LONG_INT)
-$(type) $(var_name)_arg;$t/**< @brief $(desc)$if(has_default) (default=$(default_value))$endif.  */
+$(type)$if(multiple)*$endif $(var_name)_arg;$t/**< @brief $(desc)$if(has_default) (default=$(default_value))$endif.  */
 #else
-$(long_type) $(var_name)_arg;$t/**< @brief $(desc)$if(has_default) (default=$(default_value))$endif.  */
+long$if(multiple)*$endif $(var_name)_arg;$t/**< @brief $(desc)$if(has_default) (default=$(default_value))$endif.  */
 #endif
-$(text_type) $(var_name)_orig;$t/**< @brief $(desc) original value given at command line.  */
+char *$if(multiple)*$endif $(var_name)_orig;$t/**< @brief $(desc) original value given at command line.  */
 $else
 $if(is_flag)
-$(type) $(var_name)_flag;$t/**< @brief $(desc) (default=$if(flag_default_on)on$endif$if(!flag_default_on)off$endif).  */
+$(type)$if(multiple)*$endif $(var_name)_flag;$t/**< @brief $(desc) (default=$if(flag_default_on)on$endif$if(!flag_default_on)off$endif).  */
 $else
 $if(has_arg)
 $if(is_enum)
 enum enum_$(var_name) $if(multiple)*$endif$(var_name)_arg;$t/**< @brief $(desc)$if(has_default) (default='$(default_value)')$endif.  */
 $else
-$(type) $(var_name)_arg;$t/**< @brief $(desc)$if(has_default) (default='$(default_value)')$endif.  */
+$(type)$if(multiple)*$endif $(var_name)_arg;$t/**< @brief $(desc)$if(has_default) (default='$(default_value)')$endif.  */
 $endif
-$(text_type) $(var_name)_orig;$t/**< @brief $(desc) original value given at command line.  */
+char *$if(multiple)*$endif $(var_name)_orig;$t/**< @brief $(desc) original value given at command line.  */
 $endif
 $endif
 $endif

@@ -3,11 +3,26 @@ $if(last)
 $(target)[$(target_index)] = 0; 
 $else
 $if(own_text)
-$(helpstring)
+$if(own_array)
+{
+  static const char text[] = $(initializer);
+  $(target)[$(target_index)] = text;
+}
+$else
+$(target)[$(target_index)] = "$(contents)";
+$endif
 $else
 $(target)[$(target_index)] = $(source)[$(source_index)];
 $endif
 $endif
 $else
-$(helpstring),
+$if(own_array)
+$(target)_text_$(target_index),
+$else
+$if(compound)
+(const char []) $(initializer),
+$else
+"$(contents)",
+$endif
+$endif
 $endif

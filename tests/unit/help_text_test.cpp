@@ -10,6 +10,7 @@
 
 #include "model_loading.h"
 #include "cmdline.h"
+#include "gen/char_array_text.h"
 #include "gen/cmdline_parser_creator.h"
 #include "gen/text_wrap.h"
 #include "help/help_facts.h"
@@ -280,6 +281,20 @@ TEST_F(HelpTextTest, RowsAreSafeInsideCStringLiterals) {
   std::ostringstream rows;
   gen.generate_help_option_print(rows, 2);
   EXPECT_EQ(rows.str(), "\"      --q  why?\\? \\\"quoted\\\"\",\n  ");
+}
+
+// A row too long for a literal becomes a char array: each byte the
+// contents stand for, 16 a line, as a character constant (escaped where it
+// must be), then the NUL.
+TEST(CharArrayInitializer, HoldsTheBytesTheContentsStandFor) {
+  std::string text = "[";
+  append_char_array_initializer(text, "abcdefghijklmnop'\\\n\303\251?");
+  EXPECT_EQ(text,
+            "[{\n  'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p',"
+            "\n  '\\047', '\\134', '\\012', '\\303', '\\251', '?',\n  0}");
+  text.clear();
+  append_char_array_initializer(text, "");
+  EXPECT_EQ(text, "{\n  0}");
 }
 
 TEST_F(HelpTextTest, UsageLine) {

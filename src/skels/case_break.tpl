@@ -1,0 +1,4 @@
+$if(after_link)
+
+$endif
+break;

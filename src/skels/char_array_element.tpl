@@ -1,0 +1,7 @@
+$if(row_start)
+
+  $\
+$else
+ $\
+$endif
+'$(character)',$\

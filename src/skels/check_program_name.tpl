@@ -1,0 +1,5 @@
+$if(in_required_function)
+prog_name$\
+$else
+argv[0]$\
+$endif

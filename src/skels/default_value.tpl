@@ -1,0 +1,1 @@
+$if(quoted)"$(value)"$else$(value)$endif$\

@@ -1,0 +1,1 @@
+, $(name)$if(first) = 0$endif$\

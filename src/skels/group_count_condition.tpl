@@ -1,0 +1,5 @@
+$if(required)
+== 0$\
+$else
+> 1$\
+$endif

@@ -1,0 +1,5 @@
+$if(required)
+One$\
+$else
+At most one$\
+$endif

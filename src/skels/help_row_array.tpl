@@ -1,0 +1,2 @@
+static const char $(target)_text_$(target_index)[] = $(initializer);
+

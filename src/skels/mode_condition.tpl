@@ -1,0 +1,1 @@
+args_info->$(mode)_mode_counter && $\

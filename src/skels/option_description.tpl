@@ -1,0 +1,1 @@
+'--$(long_name)'$if(has_short) ('-$(short_name)')$endif$\
