@@ -83,9 +83,9 @@ void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned in
     field.multiple = opt->multiple;
     field.has_default = has_default;
     field.flag_default_on = field.is_flag && opt->flag_state != 0;
-    field_out.plain = !template_has_line_feed(desc.data(), desc.size()) &&
-                      !template_has_line_feed(default_value.data(), default_value.size()) &&
-                      !template_has_line_feed(field.var_name.data(), field.var_name.size());
+    field_out.plain = !has_line_feed(desc.data(), desc.size()) &&
+                      !has_line_feed(default_value.data(), default_value.size()) &&
+                      !has_line_feed(field.var_name.data(), field.var_name.size());
     field.write(field_out);
   }
   out.finish();

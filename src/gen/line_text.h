@@ -1,23 +1,46 @@
-// The buffer the per-option fragments write to (skel_fragments.h): lines of
-// generated code gathered and handed to a stream in large pieces. It
-// writes what the template engine writes for the same template: the base
-// indentation after every line feed of the fixed text, written lazily with
-// the next text so that a section can end at its last line feed; a value
-// indented as the engine indents it. When the stream's buffer can be filled
+// The buffer the templates' value types write to (skel_fragments.h): lines
+// of generated code gathered and handed to a stream in large pieces, by the
+// rules of the template syntax (template_reader.h): the base indentation
+// after every line feed of the fixed text, written lazily with the next
+// text so that a section can end at its last line feed; a value indented
+// at its mark's column. When the stream's buffer can be filled
 // in place (BlockSink), the lines are written straight into its room, not
 // gathered in a buffer of their own and copied over.
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <iosfwd>
 #include <memory>
 #include <string_view>
 
 #include "gen/short_copy.h"
-#include "gen/template_output.h"
 
 class BlockSink;
+
+// Whether a byte of the word is a line feed.
+inline bool word_has_line_feed(std::uint64_t word) {
+  const std::uint64_t v = word ^ 0x0a0a0a0a0a0a0a0aull;
+  return ((v - 0x0101010101010101ull) & ~v & 0x8080808080808080ull) != 0;
+}
+
+// Whether the text holds a line feed: most values are a few characters on
+// one line, looked at here a word at a time rather than by a call.
+inline bool has_line_feed(const char *data, std::size_t size) {
+  if (size > 16)
+    return std::memchr(data, '\n', size) != nullptr;
+  if (size >= 8) {
+    std::uint64_t first, last;
+    std::memcpy(&first, data, 8);
+    std::memcpy(&last, data + size - 8, 8);
+    return word_has_line_feed(first) || word_has_line_feed(last);
+  }
+  for (std::size_t i = 0; i < size; ++i)
+    if (data[i] == '\n')
+      return true;
+  return false;
+}
 
 class LineText {
  public:
@@ -82,7 +105,7 @@ class LineText {
   // indented to its column, one within running text only to the base.
   [[gnu::always_inline]] void value(std::string_view text, unsigned column, bool starts_line) {
     const unsigned value_indent = starts_line ? indent + column : indent;
-    if (value_indent == 0 || !template_has_line_feed(text.data(), text.size()))
+    if (value_indent == 0 || !has_line_feed(text.data(), text.size()))
       *this << text;
     else
       value(text, value_indent);

@@ -32,7 +32,7 @@ void generic_option_gen_class::generate_generic_option(std::ostream &stream, uns
   for (const std::string *text : {type_constant, default_text, final_instructions, else_prefix,
                                   group_or_mode, long_option, option_comment, option_var_name,
                                   possible_values, short_option})
-    if (template_has_line_feed(text->data(), text->size()))
+    if (has_line_feed(text->data(), text->size()))
       out.plain = false;
   option.write(out);
   lines.finish();

@@ -150,7 +150,7 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned ind
     }
     // Names, escaped texts and numbers: only the value could hold a line
     // feed, and it is looked at once.
-    plain_out.plain = !template_has_line_feed(clear.value.data(), clear.value.size());
+    plain_out.plain = !has_line_feed(clear.value.data(), clear.value.size());
     clear.write(plain_out);
   }
   out.finish_trimmed();

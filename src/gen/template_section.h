@@ -1,5 +1,5 @@
 // A computed section as a member of a template's value type (the
-// $section and $lines marks, template_engine.h): what writes the section's
+// $section and $lines marks, template_reader.h): what writes the section's
 // text to a stream, given the column it starts at. Two pointers, owning
 // nothing: the object it runs on outlives the writing of the template. A
 // section left unset is a bug in the tool: writing it aborts.

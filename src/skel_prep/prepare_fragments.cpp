@@ -8,7 +8,7 @@
 // plain conditions. The text thus lives only in the template, and a call
 // site that names a member the template lacks does not compile.
 //
-// The writer `out` follows the rules of template_engine.h; see LineText:
+// The writer `out` follows the rules of template_reader.h; see LineText:
 // text(data, size) writes text without line feeds, line_feed() ends a line
 // (the base indentation follows with the next text), new_line(data, size)
 // is line_feed() and text(data, size) in one step, and value(text, column,

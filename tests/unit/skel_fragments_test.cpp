@@ -1,6 +1,6 @@
 // Templates as value types: the build's tool turns the test templates of
 // tests/unit/templates into structs (test_fragments.h) as it turns those of
-// src/skels, and what they write follows the rules of template_engine.h:
+// src/skels, and what they write follows the rules of template_reader.h:
 // flags that nest, $t, $$, joined lines, values indented at their column,
 // long passages, sections at their mark and sections of whole lines with
 // their spacing. A LineText writes lines lazily indented.
@@ -180,7 +180,7 @@ TEST(TemplateValueTypeDeathTest, AnUnsetSectionAborts) {
   EXPECT_DEATH(written(fragment, 0), "bug found");
 }
 
-TEST(TemplateReaderDeathTest, MalformedSectionMarksAbort) {
+TEST(TemplateReaderDeathTest, MalformedMarksAbort) {
   const auto read = [](const char *text) {
     ReadTemplate into;
     read_template("bad", text, into);
@@ -189,6 +189,9 @@ TEST(TemplateReaderDeathTest, MalformedSectionMarksAbort) {
   EXPECT_DEATH(read("  $lines(body) x\n"), "not alone on its line");
   EXPECT_DEATH(read("$lines(body, wide)\n"), "unknown spacing wide");
   EXPECT_DEATH(read("$section(body\n"), "unterminated mark");
+  EXPECT_DEATH(read("$(open"), "unterminated mark");
+  EXPECT_DEATH(read("$unknown"), "unknown mark");
+  EXPECT_DEATH(read("$if(f) never closed"), "missing \\$endif");
 }
 
 // Lines after a line feed start at the indentation only once text follows:
