@@ -3,32 +3,28 @@
 #include "gen/line_text.h"
 #include "skel_fragments.h"
 
-// Each fragment is written into a writer of its own at the caller's
-// indentation; its last line is left as the template leaves it.
+// Each fragment is written into the file's writer; its last line is left as
+// the template leaves it.
 
-void group_option_gen_class::generate_group_option(std::ostream &stream, unsigned indent) const {
+void group_option_gen_class::generate_group_option(LineText &out) const {
   group_option_fragment check;
   check.condition = condition;
   check.group_label = group_label;
   check.group_var_name = group_var_name;
   check.how_many = how_many;
   check.program_name = program_name;
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   check.write(out);
-  out.finish();
 }
 
-void reset_group_gen_class::generate_reset_group(std::ostream &stream, unsigned indent) const {
+void reset_group_gen_class::generate_reset_group(LineText &out) const {
   reset_group_fragment reset;
   reset.struct_name = struct_name;
   reset.body = body;
   reset.group_var_name = group_var_name;
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   reset.write(out);
-  out.finish();
 }
 
-void check_modes_gen_class::generate_check_modes(std::ostream &stream, unsigned indent) const {
+void check_modes_gen_class::generate_check_modes(LineText &out) const {
   check_modes_fragment check;
   check.given_size_1 = given_size_1;
   check.given_fill_1 = given_fill_1;
@@ -38,33 +34,25 @@ void check_modes_gen_class::generate_check_modes(std::ostream &stream, unsigned 
   check.given_fill_2 = given_fill_2;
   check.mode_2 = mode_2;
   check.desc_list_2 = desc_list_2;
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   check.write(out);
-  out.finish();
 }
 
-void required_option_gen_class::generate_required_option(std::ostream &stream,
-                                                         unsigned indent) const {
+void required_option_gen_class::generate_required_option(LineText &out) const {
   required_option_fragment check;
   check.check_range = check_range;
   check.mode_condition = mode_condition;
   check.option_descr = option_descr;
   check.option_var_name = option_var_name;
   check.program_name = program_name;
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   check.write(out);
-  out.finish();
 }
 
-void dependant_option_gen_class::generate_dependant_option(std::ostream &stream,
-                                                           unsigned indent) const {
+void dependant_option_gen_class::generate_dependant_option(LineText &out) const {
   dependant_option_fragment check;
   check.dep_var_name = dep_var_name;
   check.dep_long_name = dep_long_name;
   check.option_descr = option_descr;
   check.option_var_name = option_var_name;
   check.program_name = program_name;
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   check.write(out);
-  out.finish();
 }

@@ -6,8 +6,11 @@
 // caller decides what follows it.
 #pragma once
 
-#include <iosfwd>
 #include <string>
+
+#include "gen/template_section.h"
+
+class LineText;
 
 // The test of one group's counter and its message.
 class group_option_gen_class {
@@ -18,7 +21,7 @@ class group_option_gen_class {
   std::string how_many;        // "One" or "At most one"
   std::string program_name;    // the C expression naming the program
 
-  void generate_group_option(std::ostream &stream, unsigned indent) const;
+  void generate_group_option(LineText &out) const;
 };
 
 // The function that forgets every member of a group, so that under override
@@ -26,10 +29,10 @@ class group_option_gen_class {
 class reset_group_gen_class {
  public:
   std::string struct_name;
-  std::string body;  // the members' lines, each ended by a line feed
+  TemplateSection body;  // the members' lines
   std::string group_var_name;
 
-  void generate_reset_group(std::ostream &stream, unsigned indent) const;
+  void generate_reset_group(LineText &out) const;
 };
 
 // The conflict check of one pair of modes. The given arrays are filled by
@@ -46,7 +49,7 @@ class check_modes_gen_class {
   std::string mode_2;
   std::string desc_list_2;
 
-  void generate_check_modes(std::ostream &stream, unsigned indent) const;
+  void generate_check_modes(LineText &out) const;
 };
 
 // The presence check of a required option or, with check_range, the
@@ -59,7 +62,7 @@ class required_option_gen_class {
   std::string option_var_name;
   std::string program_name;
 
-  void generate_required_option(std::ostream &stream, unsigned indent) const;
+  void generate_required_option(LineText &out) const;
 };
 
 // The check that an option was given together with the one it depends on.
@@ -71,5 +74,5 @@ class dependant_option_gen_class {
   std::string option_var_name;
   std::string program_name;
 
-  void generate_dependant_option(std::ostream &stream, unsigned indent) const;
+  void generate_dependant_option(LineText &out) const;
 };

@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <iterator>
 #include <map>
-#include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
+#include <vector>
 
 #include "gen/case_facts.h"
 #include "gen/check_fragments.h"
 #include "gen/cmdline_parser_creator.h"
+#include "gen/line_text.h"
 #include "gen/mode_option_map.h"
 #include "gen/option_subsets.h"
 #include "gen/safe_text.h"
@@ -53,8 +53,7 @@ std::string program_name(bool in_required_function) {
 // The group-count check of every group in name order, each started at the
 // indentation and ended by a line feed: in the parser at most one of each
 // group, in <parser>_required2 (`only_required`) one of each required group.
-void write_group_checks(std::ostream &stream, unsigned indent, bool only_required) {
-  const std::string blanks(indent, ' ');
+void write_group_checks(LineText &out, bool only_required) {
   group_option_gen_class check;
   group_count_condition_fragment condition;
   condition.required = only_required;
@@ -71,74 +70,73 @@ void write_group_checks(std::ostream &stream, unsigned indent, bool only_require
     check.group_label = c_format_safe(entry.first);
     check.group_var_name = canonize_name(entry.first);
     check.how_many = entry.second.required ? one : at_most_one;
-    put_text(stream, blanks);
-    check.generate_group_option(stream, indent);
-    put_text(stream, "\n", 1);
+    check.generate_group_option(out);
+    out.line_feed();
   }
 }
 
 }  // namespace
 
-void CmdlineParserCreator::generate_handle_group(std::ostream &stream, unsigned indent) {
-  write_group_checks(stream, indent, false);
+void CmdlineParserCreator::generate_handle_group(LineText &out) {
+  write_group_checks(out, false);
 }
 
-void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned indent) {
-  // One walk over the options collects the members' lines of every group.
-  // Only a single-occurrence member calls the reset (a multiple one never
+void CmdlineParserCreator::generate_reset_groups(LineText &out) {
+  // One walk over the options collects the members of every group. Only a
+  // single-occurrence member calls the reset (a multiple one never
   // replaces its group), so a group without one gets no function, which
   // would otherwise stand unused in the generated file.
-  std::map<std::string, std::string> bodies;
+  std::map<std::string, std::vector<const quorrel_option *>> members;
   std::set<std::string> resettable;
-  clear_given_gen_class given;
-  given.struct_name = "args_info";
-  std::ostringstream lines;
-  // Members of one group come in runs: the body of the last one is kept.
+  // Members of one group come in runs: the list of the last one is kept.
   const std::string *last_group = nullptr;
-  std::string *body = nullptr;
+  std::vector<const quorrel_option *> *group = nullptr;
   for (const quorrel_option *opt : option_subsets().grouped) {
     if (!last_group || *last_group != *opt->group_name) {
       last_group = &*opt->group_name;
-      body = &bodies[*last_group];
+      group = &members[*last_group];
     }
     if (!opt->multiple)
       resettable.insert(*opt->group_name);
-    // The member's given reset as clear_given writes it, then its release
-    // lines as <parser>_release writes them.
-    given.var_name = *opt->var_name;
-    given.group = opt->multiple;
-    lines.str(std::string());
-    // A multiple member's release frees as many values as its count says,
-    // so it runs before the count is cleared.
-    if (opt->multiple)
-      free_option(*opt, lines, 0);
-    given.generate_clear_given(lines, 0);
-    if (!opt->multiple)
-      free_option(*opt, lines, 0);
-    *body += lines.str();
-    if (body->back() != '\n')
-      *body += '\n';
+    group->push_back(opt);
   }
 
+  // Each member's given reset as clear_given writes it, and its release
+  // lines as <parser>_release writes them.
+  const std::vector<const quorrel_option *> *body_members = nullptr;
+  const auto body = [this, &body_members](LineText &lines) {
+    clear_given_gen_class given;
+    given.struct_name = "args_info";
+    for (const quorrel_option *opt : *body_members) {
+      given.var_name = *opt->var_name;
+      given.group = opt->multiple;
+      // A multiple member's release frees as many values as its count says,
+      // so it runs before the count is cleared.
+      if (opt->multiple)
+        free_option(*opt, lines);
+      given.generate_clear_given(lines);
+      if (!opt->multiple)
+        free_option(*opt, lines);
+    }
+  };
   reset_group_gen_class reset;
   reset.struct_name = c_source_gen_class::args_info;
+  reset.body = TemplateSection::of(body);
   for (const auto &entry : quorrel_groups) {
-    auto members = bodies.find(entry.first);
-    if (members == bodies.end() || !resettable.count(entry.first))
+    auto found = members.find(entry.first);
+    if (found == members.end() || !resettable.count(entry.first))
       continue;
     reset.group_var_name = canonize_name(entry.first);
-    reset.body = members->second;
-    reset.generate_reset_group(stream, indent);
+    body_members = &found->second;
+    reset.generate_reset_group(out);
   }
 }
 
-void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_check_modes(LineText &out) {
   if (quorrel_modes.size() < 2)
     return;
   const ModeOptionMap &modes = getModeOptionMap();
-  const std::string blanks(indent, ' ');
   check_modes_gen_class check;
-  bool written = false;
   // The mode's given array filled one option at a time, ended by -1, and
   // the list of its options' names.
   auto fill = [](const std::string &mode,
@@ -172,30 +170,23 @@ void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned i
       check.mode_2 = canonize_name(second->first);
       fill(check.mode_2, second->second, check.given_size_2, check.given_fill_2,
            check.desc_list_2);
-      // One empty line sets the mode checks apart from the code before them.
-      if (!written)
-        put_text(stream, "\n", 1);
-      put_text(stream, blanks);
-      check.generate_check_modes(stream, indent);
-      put_text(stream, "\n", 1);
-      written = true;
+      check.generate_check_modes(out);
+      out.line_feed();
     }
   }
 }
 
-void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_handle_required(LineText &out) {
   // Every option check stands apart, one empty line before the next; the
   // required groups follow after one more.
   bool written = false;
-  const std::string blanks(indent, ' ');
   required_option_gen_class check;
   check.program_name = program_name(true);
   auto write_check = [&] {
     if (written)
-      put_text(stream, "\n", 1);
-    put_text(stream, blanks);
-    check.generate_required_option(stream, indent);
-    put_text(stream, "\n", 1);
+      out.line_feed();
+    check.generate_required_option(out);
+    out.line_feed();
     written = true;
   };
   std::string description, scratch, last_mode;
@@ -226,12 +217,11 @@ void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsign
   }
   if (written && std::any_of(quorrel_groups.begin(), quorrel_groups.end(),
                              [](const auto &entry) { return entry.second.required; }))
-    put_text(stream, "\n", 1);
-  write_group_checks(stream, indent, true);
+    out.line_feed();
+  write_group_checks(out, true);
 }
 
-void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream, unsigned indent) {
-  const std::string blanks(indent, ' ');
+void CmdlineParserCreator::generate_handle_dependencies(LineText &out) {
   dependant_option_gen_class check;
   check.program_name = program_name(true);
   std::string scratch;
@@ -240,8 +230,7 @@ void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream, un
     check.option_descr = format_safe(option_description(*opt), scratch);
     check.dep_var_name = canonize_name(*opt->dependon);
     check.dep_long_name = format_safe(*opt->dependon, scratch);
-    put_text(stream, blanks);
-    check.generate_dependant_option(stream, indent);
-    put_text(stream, "\n", 1);
+    check.generate_dependant_option(out);
+    out.line_feed();
   }
 }

@@ -1,7 +1,6 @@
 // The computed sections of the header (the structure members, the enum
 // types, the counters, the values declarations) and the values arrays of
 // the source, which follow the same walk over the options.
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,16 +27,15 @@ std::string long_name_comment(const quorrel_option &opt) {
 
 }  // namespace
 
-void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_enum_types(LineText &out) {
   bool first = true;
-  LineText out(stream, indent);
   std::string constants;
   enum_decl_fragment decl;
   for (const quorrel_option *opt : option_subsets().enums) {
     if (!opt->accepted_values)
       QUORREL_BUG();
     if (first)
-      out << '\n';
+      out.line_feed();
     first = false;
     const std::string &var = var_of(*opt);
     constants.clear();
@@ -53,11 +51,9 @@ void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned in
     decl.constants = constants;
     decl.write(out);
   }
-  out.finish();
 }
 
-void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent);
+void CmdlineParserCreator::generate_option_arg(LineText &out) {
   // Each value is looked at once for a line feed, not at every use; the
   // names and types hold none.
   PlainValues field_out{out, false};
@@ -88,67 +84,46 @@ void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned in
                       !has_line_feed(field.var_name.data(), field.var_name.size());
     field.write(field_out);
   }
-  out.finish();
 }
 
-void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned indent) {
-  // Each counter starts at the members' column; a group mark line comes
-  // with its own indentation.
-  const std::string blanks(indent, ' ');
-  LineText out(stream, 0);
+void CmdlineParserCreator::generate_option_given(LineText &out) {
   given_field_fragment given;
-  bool first = true;
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
-    if (!first)
-      out << blanks;
-    first = false;
     const std::string long_name = long_name_comment(*opt);
     given.var_name = var_of(*opt);
     given.long_name = long_name;
     given.group_update = opt->multiple && opt->group_name;
     given.write(out);
   }
-  out.finish();
-  // After a blank line, and without a final line feed: the header adds it.
-  if (settings.unnamed_options) {
-    LineText inputs(stream, indent, LineText::FRAGMENT_BUFFER);
-    inputs_fields_fragment().write(inputs);
-    inputs.finish();
-  }
 }
 
 namespace {
 
-// One counter line per name, each starting at the members' column.
+// One counter line per name.
 template <typename Map>
-void write_counters(const Map &names, std::string_view kind, std::ostream &stream, unsigned indent) {
-  const std::string blanks(indent, ' ');
-  LineText out(stream, 0);
+void write_counters(const Map &names, std::string_view kind, LineText &out) {
   group_counter_fragment counter;
   counter.kind = kind;
   for (const auto &entry : names) {
-    out << blanks;
     const std::string name = canonize_name(entry.first);
     counter.name = name;
     counter.write(out);
   }
-  out.finish();
 }
 
 }  // namespace
 
-void CmdlineParserCreator::generate_group_counters(std::ostream &stream, unsigned indent) {
-  write_counters(quorrel_groups, "group", stream, indent);
+void CmdlineParserCreator::generate_group_counters(LineText &out) {
+  write_counters(quorrel_groups, "group", out);
 }
 
-void CmdlineParserCreator::generate_mode_counters(std::ostream &stream, unsigned indent) {
-  write_counters(quorrel_modes, "mode", stream, indent);
+void CmdlineParserCreator::generate_mode_counters(LineText &out) {
+  write_counters(quorrel_modes, "mode", out);
 }
 
-void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent);
+void CmdlineParserCreator::generate_option_values_decl(LineText &out) {
   option_values_decl_fragment decl;
   decl.parser_name = header_gen_class::parser_name;
   bool any = false;
@@ -162,12 +137,10 @@ void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, uns
     any = true;
   }
   if (any)
-    out << '\n';
-  out.finish();
+    out.line_feed();
 }
 
-void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent);
+void CmdlineParserCreator::generate_option_values(LineText &out) {
   std::string values;  // reused from option to option
   option_values_fragment array;
   array.parser_name = c_source_gen_class::parser_name;
@@ -194,6 +167,5 @@ void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned
     any = true;
   }
   if (any)
-    out << '\n';
-  out.finish();
+    out.line_feed();
 }

@@ -4,12 +4,10 @@
 //
 // An option without argument has no list and no arrays: only its count
 // moves.
-#include <ostream>
-#include <sstream>
 #include <string>
 
-#include "gen/case_facts.h"
 #include "gen/cmdline_parser_creator.h"
+#include "gen/line_text.h"
 #include "gen/default_constant.h"
 #include "gen/option_facts.h"
 #include "gen/option_subsets.h"
@@ -46,19 +44,16 @@ std::string default_text(const quorrel_option &opt) {
 
 }  // namespace
 
-void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned indent) {
-  const std::string blanks(indent, ' ');
+void CmdlineParserCreator::generate_list_def(LineText &out) {
   multiple_opt_list_gen_class list;
   for (const quorrel_option *opt : option_subsets().listed) {
     list.option_var_name = var_of(*opt);
-    put_text(stream, blanks);
-    list.generate_multiple_opt_list(stream, indent);
-    put_text(stream, "\n", 1);
+    list.generate_multiple_opt_list(out);
+    out.line_feed();
   }
 }
 
-void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, unsigned indent) {
-  const std::string blanks(indent, ' ');
+void CmdlineParserCreator::generate_multiple_fill_array(LineText &out) {
   multiple_fill_array_gen_class fill;
   for (const quorrel_option *opt : option_subsets().listed) {
     if (!is_valid_arg_type(opt->arg_type) || !arg_types_names[opt->arg_type])
@@ -68,36 +63,18 @@ void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, un
     fill.has_default = has_default(*opt);
     fill.option_var_name = var_of(*opt);
     fill.value_member = arg_types_names[opt->arg_type];
-    put_text(stream, blanks);
-    fill.generate_multiple_fill_array(stream, indent);
-    put_text(stream, "\n", 1);
+    fill.generate_multiple_fill_array(out);
+    out.line_feed();
   }
 }
 
-void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_update_multiple_given(LineText &out) {
   if (!multiple_options)
     return;
   // The counts move after the arrays: the move reads the earlier count.
-  // Each fragment leaves the indentation after its last line feed for the
-  // next one; none is left after the last, which is written apart for that.
-  const std::string blanks(indent, ' ');
-  const std::vector<const quorrel_option *> &multiple = option_subsets().multiple;
-  put_text(stream, "\n", 1);
-  if (multiple.empty())
-    return;
-  const quorrel_option *last = multiple.back();
-  put_text(stream, blanks);
   update_given_gen_class update;
-  for (const quorrel_option *opt : multiple) {
+  for (const quorrel_option *opt : option_subsets().multiple) {
     update.option_var_name = var_of(*opt);
-    if (opt != last) {
-      update.generate_update_given(stream, indent);
-      continue;
-    }
-    std::ostringstream lines;
-    update.generate_update_given(lines, indent);
-    std::string text = lines.str();
-    text.erase(text.find_last_not_of(' ') + 1);
-    stream << text;
+    update.generate_update_given(out);
   }
 }

@@ -4,8 +4,9 @@
 // where they land (comments, string literals).
 #pragma once
 
-#include <iosfwd>
 #include <string>
+
+class LineText;
 
 // The code of one ordinary option: a `case` for an option with a short
 // letter, or one link of the if / else-if chain inside `case 0`.
@@ -29,7 +30,7 @@ class generic_option_gen_class {
   const std::string *short_option = nullptr;     // the letter, or - when there is none
 
   // Every text must be set.
-  void generate_generic_option(std::ostream &stream, unsigned indent) const;
+  void generate_generic_option(LineText &out) const;
 };
 
 // The automatic --help, --full-help or --detailed-help: print and exit.
@@ -40,7 +41,7 @@ class handle_help_gen_class {
   bool full_help = false;
   std::string short_option;  // the letter; empty when the option has none
 
-  void generate_handle_help(std::ostream &stream, unsigned indent) const;
+  void generate_handle_help(LineText &out) const;
 };
 
 // The automatic --version: print and exit.
@@ -49,5 +50,5 @@ class handle_version_gen_class {
   std::string parser_name;
   std::string short_option;  // the letter; empty when the option has none
 
-  void generate_handle_version(std::ostream &stream, unsigned indent) const;
+  void generate_handle_version(LineText &out) const;
 };

@@ -42,23 +42,22 @@ const std::string &auto_option_comment(bool version, bool full_help, bool detail
 
 }  // namespace
 
-void CmdlineParserCreator::generate_handle_option(std::ostream &stream, unsigned indent) {
-  handle_options(stream, indent, true);
+void CmdlineParserCreator::generate_handle_option(LineText &out) {
+  handle_options(out, true);
 }
 
-void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &stream, unsigned indent) {
-  handle_options(stream, indent, false);
+void CmdlineParserCreator::generate_handle_no_short_option(LineText &out) {
+  handle_options(out, false);
 }
 
-void CmdlineParserCreator::generate_shared_prefix_labels(std::ostream &stream, unsigned indent) {
-  write_shared_prefix_labels(stream, indent, own_long_vals);
+void CmdlineParserCreator::generate_shared_prefix_labels(LineText &out) {
+  write_shared_prefix_labels(out, own_long_vals);
 }
 
-void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent, bool has_short_option) {
+void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) {
   static const std::string empty, zero("0"), dash("-");
   static const std::string else_word = fragment_string(else_link_fragment());
   const std::string &parser = c_source_gen_class::parser_name;
-  const std::string blanks(indent, ' ');
   // Without automatic handling the parse records the request and returns,
   // with argv put in order first by the included getopt, releasing the
   // values collected so far for multiple options. Made when first needed.
@@ -66,7 +65,9 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
   auto recorded_return = [&]() -> const std::string & {
     if (record_and_return.empty()) {
       std::ostringstream lists;
-      generate_list_free(lists, 0);
+      LineText list_lines(lists, 0, LineText::FRAGMENT_BUFFER);
+      generate_list_free(list_lines);
+      list_lines.finish();
       const std::string list_free = lists.str();
       record_and_return_fragment instructions;
       instructions.list_free = list_free;
@@ -78,7 +79,6 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
   };
 
   bool first = true;          // no ordinary long-only option written yet
-  bool at_line_start = true;  // the next fragment needs its indentation
   bool ends_program = false;  // a help or version fragment written
   generic_option_gen_class option;
   option.has_short_option = has_short_option;
@@ -94,11 +94,6 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     const quorrel_option &opt = *entry;
     if ((opt.short_name != 0) != has_short_option)
       continue;
-
-    // A short-letter case ends with a line break, and so do the help and
-    // version fragments; an ordinary long-only link ends indented already.
-    if (at_line_start)
-      put_text(stream, blanks);
 
     const std::string &long_name = opt.long_name ? *opt.long_name : empty;
     letter.assign(opt.short_name ? 1 : 0, opt.short_name);
@@ -117,9 +112,10 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         help.full_help = long_name == "full-help";
         help.detailed_help = long_name == "detailed-help";
         help.short_option = letter;
-        help.generate_handle_help(stream, indent);
-        put_text(stream, "\n\n", 2);
-        at_line_start = true;
+        help.generate_handle_help(out);
+        // An empty line after it.
+        out.line_feed();
+        out.line_feed();
         ends_program = true;
         continue;
       }
@@ -131,9 +127,9 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         handle_version_gen_class version;
         version.parser_name = parser;
         version.short_option = letter;
-        version.generate_handle_version(stream, indent);
-        put_text(stream, "\n\n", 2);
-        at_line_start = true;
+        version.generate_handle_version(out);
+        out.line_feed();
+        out.line_feed();
         ends_program = true;
         continue;
       }
@@ -171,11 +167,10 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     option.has_arg = opt.arg_type != ARG_NO;
     option.multiple = opt.multiple;
 
-    option.generate_generic_option(stream, indent);
+    option.generate_generic_option(out);
     if (has_short_option) {
-      put_text(stream, "\n", 1);
+      out.line_feed();
     } else {
-      at_line_start = false;
       if (first)
         option.else_prefix = &else_word;
       first = false;
@@ -187,12 +182,9 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
   // case '?' follows them. Without that case (an option has the letter '?')
   // they would fall through into default: they end with a break too.
   if (!has_short_option && !first) {
-    generateBreak(stream, indent);
+    generateBreak(out);
   } else if (!has_short_option && ends_program && !handle_question_mark) {
-    LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
-    out.blanks();
     case_break_fragment().write(out);
-    out.finish_trimmed();
   }
 }
 
@@ -230,12 +222,10 @@ bool CmdlineParserCreator::calls_update_arg() const {
 }
 
 // The break after the last long-only link: on a line of its own, ended.
-void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+void CmdlineParserCreator::generateBreak(LineText &out) {
   case_break_fragment end;
   end.after_link = true;
   end.write(out);
-  out.finish_trimmed();
 }
 
 // One row per option (long_option_row.tpl), each on its own line at the
@@ -243,12 +233,10 @@ void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) 
 // option without letter. The table's terminating row is fixed text of the
 // source. The rows are put together and written some thousand bytes at a
 // time.
-void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_long_option_struct(LineText &lines) {
   static const std::string empty;
   static const char digits[] = "0123456789";
   std::string scratch;
-  LineText lines(stream, indent);
-  lines.blanks();
   // An escaped name, a digit, a letter, a number: no value holds a line feed.
   PlainValues rows{lines};
   long_option_row_fragment row;
@@ -267,7 +255,6 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, uns
     row.write(rows);
     ++index;
   }
-  lines.finish_trimmed();
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() {

@@ -13,7 +13,7 @@
 //                  of the mark, which stands alone on its line: the blanks
 //                  before it give the column and the line feed after it goes
 //                  with it. The section's empty lines at its ends are dropped
-//                  and the spacing named added (section_lines.h); without
+//                  and the spacing named added (line_text.h); without
 //                  one, none ("tight").
 //   $if(flag) ... $else ... $endif, $if(!flag)
 //                  passages written only when the flag holds; they nest. A

@@ -13,9 +13,9 @@
 // (the base indentation follows with the next text), new_line(data, size)
 // is line_feed() and text(data, size) in one step, and value(text, column,
 // starts_line) writes a value whose mark stands at `column` of its
-// line. A template with sections needs a writer that writes them (FileText):
-// section(s, column) for a $section mark, section(s, column, spacing) for a
-// $lines mark.
+// line. A template with sections needs a writer that writes them
+// (LineText): section(s, column) for a $section mark, section(s, column,
+// spacing) for a $lines mark.
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -182,7 +182,7 @@ int main(int argc, char **argv) {
   if (sections)
     out << "\n#include \"gen/template_section.h\"\n";
   if (placed)
-    out << "#include \"gen/section_lines.h\"\n";
+    out << "#include \"gen/line_text.h\"\n";
   out << fragments.str();
   if (!write_prepared_file("quorrel_prepare_fragments", argv[1], out.str()))
     return 1;
