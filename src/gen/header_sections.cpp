@@ -13,7 +13,6 @@
 #include "gen/line_text.h"
 #include "gen/option_subsets.h"
 #include "gen/safe_text.h"
-#include "gen/string_lines.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 #include "skel_fragments.h"
@@ -29,26 +28,29 @@ std::string long_name_comment(const quorrel_option &opt) {
 
 void CmdlineParserCreator::generate_enum_types(LineText &out) {
   bool first = true;
-  std::string constants;
-  enum_decl_fragment decl;
-  for (const quorrel_option *opt : option_subsets().enums) {
-    if (!opt->accepted_values)
-      QUORREL_BUG();
-    if (first)
-      out.line_feed();
-    first = false;
+  const quorrel_option *opt = nullptr;
+  // One constant per accepted value, the first numbered 0.
+  const auto constants = [&opt](LineText &items) {
     const std::string &var = var_of(*opt);
-    constants.clear();
     enum_constant_fragment constant;
     constant.first = true;
     for (const std::string &value : *opt->accepted_values) {
       const std::string name = from_value_to_enum(var, value);
       constant.name = name;
-      append_fragment(constants, constant);
+      constant.write(items);
       constant.first = false;
     }
-    decl.var_name = var;
-    decl.constants = constants;
+  };
+  enum_decl_fragment decl;
+  decl.constants = TemplateSection::of(constants);
+  for (const quorrel_option *enum_option : option_subsets().enums) {
+    if (!enum_option->accepted_values)
+      QUORREL_BUG();
+    if (first)
+      out.line_feed();
+    first = false;
+    opt = enum_option;
+    decl.var_name = var_of(*opt);
     decl.write(out);
   }
 }
@@ -141,27 +143,29 @@ void CmdlineParserCreator::generate_option_values_decl(LineText &out) {
 }
 
 void CmdlineParserCreator::generate_option_values(LineText &out) {
-  std::string values;  // reused from option to option
+  const AcceptedValues *accepted = nullptr;
+  // Each value becomes a literal of its own, whatever quotes or line
+  // breaks it holds.
+  const auto values = [&accepted](LineText &items) {
+    option_value_item_fragment item;
+    item.first = true;
+    for (const std::string &value : *accepted) {
+      const std::string contents = c_string_safe(value);
+      item.value = contents;
+      item.write(items);
+      item.first = false;
+    }
+  };
   option_values_fragment array;
   array.parser_name = c_source_gen_class::parser_name;
+  array.values = TemplateSection::of(values);
   bool any = false;
   for (const auto &opt : quorrel_options) {
     if (!opt->accepted_values)
       continue;
-    // Each value becomes a literal of its own, whatever quotes or line
-    // breaks it holds.
-    values.clear();
-    option_value_item_fragment item;
-    item.first = true;
-    for (const std::string &value : *opt->accepted_values) {
-      const std::string contents = c_string_safe(value);
-      item.value = contents;
-      append_fragment(values, item);
-      item.first = false;
-    }
+    accepted = &*opt->accepted_values;
     const std::string long_name = long_name_comment(*opt);
     array.var_name = var_of(*opt);
-    array.values = values;
     array.long_name = long_name;
     array.write(out);
     any = true;

@@ -12,7 +12,7 @@ void multiple_opt_list_gen_class::generate_multiple_opt_list(LineText &out) cons
 void multiple_fill_array_gen_class::generate_multiple_fill_array(LineText &out) const {
   multiple_fill_array_fragment fill;
   fill.type_constant = type_constant;
-  fill.default_text = default_text;
+  fill.default_value = default_value;
   fill.option_var_name = option_var_name;
   fill.value_member = value_member;
   fill.has_default = has_default;

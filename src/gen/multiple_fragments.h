@@ -22,7 +22,7 @@ class multiple_opt_list_gen_class {
 class multiple_fill_array_gen_class {
  public:
   std::string type_constant;  // ARG_STRING, ...
-  std::string default_text;   // the default as C text
+  std::string default_value;  // the default: a string's literal contents, a constant
   bool has_default = false;   // the default is handed over (0 is a default too)
   std::string option_var_name;
   std::string value_member;   // the union member without "_arg": string, int, ...

@@ -15,7 +15,6 @@
 #include "gen/internal_error.h"
 #include "gen/multiple_fragments.h"
 #include "gen/safe_text.h"
-#include "gen/string_lines.h"
 #include "model/globals.h"
 #include "skel_fragments.h"
 
@@ -23,23 +22,17 @@ namespace {
 
 bool has_default(const quorrel_option &opt) { return opt.has_default && opt.default_value; }
 
-// The default as C text of the option's type, or 0 without one.
-std::string default_text(const quorrel_option &opt) {
-  default_value_fragment text;
-  std::string value;
-  if (!has_default(opt)) {
-    value = "0";
-  } else if (opt.arg_type == ARG_STRING) {
-    value = c_string_safe(*opt.default_value);
-    text.quoted = true;
-  } else if (opt.arg_type == ARG_ENUM) {
-    value = from_value_to_enum(var_of(opt), *opt.default_value);
-  } else {
-    // A number, checked when the option was defined.
-    value = numeric_default_constant(*opt.default_value, opt.arg_type);
-  }
-  text.value = value;
-  return fragment_string(text);
+// The default as the literal contents of a string, an enum constant or a
+// number; nothing without one.
+std::string default_value(const quorrel_option &opt) {
+  if (!has_default(opt))
+    return std::string();
+  if (opt.arg_type == ARG_STRING)
+    return c_string_safe(*opt.default_value);
+  if (opt.arg_type == ARG_ENUM)
+    return from_value_to_enum(var_of(opt), *opt.default_value);
+  // A number, checked when the option was defined.
+  return numeric_default_constant(*opt.default_value, opt.arg_type);
 }
 
 }  // namespace
@@ -59,7 +52,7 @@ void CmdlineParserCreator::generate_multiple_fill_array(LineText &out) {
     if (!is_valid_arg_type(opt->arg_type) || !arg_types_names[opt->arg_type])
       QUORREL_BUG();
     fill.type_constant = arg_type_constants[opt->arg_type];
-    fill.default_text = default_text(*opt);
+    fill.default_value = default_value(*opt);
     fill.has_default = has_default(*opt);
     fill.option_var_name = var_of(*opt);
     fill.value_member = arg_types_names[opt->arg_type];

@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,29 +17,9 @@
 #include "gen/long_option_vals.h"
 #include "gen/option_case_fragments.h"
 #include "gen/safe_text.h"
-#include "gen/string_lines.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 #include "skel_fragments.h"
-
-namespace {
-
-// The comment of a help or version option's case when the parser records
-// the request instead of answering it.
-const std::string &auto_option_comment(bool version, bool full_help, bool detailed_help) {
-  auto text = [](bool version, bool full_help, bool detailed_help) {
-    auto_option_comment_fragment comment;
-    comment.version = version;
-    comment.full_help = full_help;
-    comment.detailed_help = detailed_help;
-    return fragment_string(comment);
-  };
-  static const std::string help = text(false, false, false), full = text(false, true, false),
-                           detailed = text(false, false, true), version_text = text(true, false, false);
-  return version ? version_text : full_help ? full : detailed_help ? detailed : help;
-}
-
-}  // namespace
 
 void CmdlineParserCreator::generate_handle_option(LineText &out) {
   handle_options(out, true);
@@ -56,35 +35,28 @@ void CmdlineParserCreator::generate_shared_prefix_labels(LineText &out) {
 
 void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) {
   static const std::string empty, zero("0"), dash("-");
-  static const std::string else_word = fragment_string(else_link_fragment());
   const std::string &parser = c_source_gen_class::parser_name;
   // Without automatic handling the parse records the request and returns,
   // with argv put in order first by the included getopt, releasing the
-  // values collected so far for multiple options. Made when first needed.
-  std::string record_and_return;
-  auto recorded_return = [&]() -> const std::string & {
-    if (record_and_return.empty()) {
-      std::ostringstream lists;
-      LineText list_lines(lists, 0, LineText::FRAGMENT_BUFFER);
-      generate_list_free(list_lines);
-      list_lines.finish();
-      const std::string list_free = lists.str();
-      record_and_return_fragment instructions;
-      instructions.list_free = list_free;
-      instructions.include_getopt = c_source_gen_class::include_getopt;
-      instructions.parser_name = parser;
-      append_fragment(record_and_return, instructions);
-    }
-    return record_and_return;
-  };
+  // values collected so far for multiple options.
+  record_and_return_fragment instructions;
+  instructions.include_getopt = c_source_gen_class::include_getopt;
+  instructions.parser_name = parser;
+  using C = CmdlineParserCreator;
+  instructions.list_free = TemplateSection::of<&C::generate_list_free>(*this);
+  const auto recorded_return = [&instructions](LineText &lines) { instructions.write(lines); };
+  // What a recorded request asks for, as the case's comment.
+  auto_option_comment_fragment request;
+  const auto request_comment = [&request](LineText &lines) { request.write(lines); };
 
   bool first = true;          // no ordinary long-only option written yet
   bool ends_program = false;  // a help or version fragment written
   generic_option_gen_class option;
   option.has_short_option = has_short_option;
-  option.else_prefix = &empty;
+  option.auto_comment = TemplateSection::of(request_comment);
+  option.record_and_return = TemplateSection::of(recorded_return);
   // Per option texts, kept here while its case is written.
-  std::string comment_scratch, long_scratch, default_scratch, values_array, default_text, letter;
+  std::string comment_scratch, long_scratch, default_scratch, values_array, letter;
   // Options of one group or mode come in runs: the last canonical name is kept.
   std::string last_group, group_var;
 
@@ -101,7 +73,7 @@ void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) 
     option.long_option = &literal_safe(long_name, long_scratch);
     option.short_option = opt.short_name ? &letter : &dash;
     option.option_var_name = &var_of(opt);
-    option.final_instructions = &empty;
+    option.records_request = false;
 
     const bool is_help = is_help_option(opt);
     const bool is_version = !is_help && is_version_option(opt);
@@ -119,9 +91,10 @@ void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) 
         ends_program = true;
         continue;
       }
-      option.final_instructions = &recorded_return();
-      option.option_comment =
-          &auto_option_comment(false, long_name == "full-help", long_name == "detailed-help");
+      option.records_request = true;
+      request.version = false;
+      request.full_help = long_name == "full-help";
+      request.detailed_help = long_name == "detailed-help";
     } else if (is_version) {
       if (!settings.no_handle_version) {
         handle_version_gen_class version;
@@ -133,8 +106,10 @@ void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) 
         ends_program = true;
         continue;
       }
-      option.final_instructions = &recorded_return();
-      option.option_comment = &auto_option_comment(true, false, false);
+      option.records_request = true;
+      request.version = true;
+      request.full_help = false;
+      request.detailed_help = false;
     }
 
     if (opt.accepted_values) {
@@ -143,15 +118,8 @@ void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) 
     } else {
       option.possible_values = &zero;
     }
-    if (opt.has_default && opt.default_value) {
-      default_value_fragment quoted;
-      quoted.quoted = true;
-      quoted.value = literal_safe(*opt.default_value, default_scratch);
-      default_text.clear();
-      option.default_text = &append_fragment(default_text, quoted);
-    } else {
-      option.default_text = &zero;
-    }
+    option.default_value =
+        opt.has_default && opt.default_value ? &literal_safe(*opt.default_value, default_scratch) : nullptr;
     option.type_constant = &type_constant_text(opt);
     option.in_group = opt.group_name.has_value();
     option.in_mode = opt.mode_name.has_value();
@@ -171,8 +139,7 @@ void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) 
     if (has_short_option) {
       out.line_feed();
     } else {
-      if (first)
-        option.else_prefix = &else_word;
+      option.else_link = true;
       first = false;
     }
   }
