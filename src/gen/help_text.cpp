@@ -54,6 +54,7 @@ class HelpRowWriter {
                 const std::string &array)
       : text(text), own_arrays(own_arrays) {
     row.target = array;
+    row.initializer = initializer.section();
   }
   void add(std::string_view line) {
     contents.clear();
@@ -73,9 +74,7 @@ class HelpRowWriter {
       row.target_index = number_text(digits, count);
     } else {
       row.compound = true;
-      initializer.clear();
-      append_char_array_initializer(initializer, contents);
-      row.initializer = initializer;
+      initializer.set(contents);
     }
     ++count;
     row.write(out);
@@ -85,8 +84,8 @@ class HelpRowWriter {
   LineText &text;
   RowsOut out{text, false};
   print_help_string_fragment row;
-  std::string contents;     // the row's text as literal contents, reused
-  std::string initializer;  // a long row's char array, reused
+  std::string contents;             // the row's text as literal contents, reused
+  CharArrayInitializer initializer;  // a long row's char array
   char digits[NUMBER_WIDTH];
   const std::vector<std::size_t> &own_arrays;
   std::size_t next_own = 0;  // the next entry of own_arrays
@@ -212,6 +211,7 @@ class AssignmentWriter {
     row.shared = true;
     row.target = target;
     row.source = source;
+    row.initializer = initializer.section();
   }
 
   void add(const HelpLists::Row &short_row, const std::string *made) {
@@ -231,9 +231,7 @@ class AssignmentWriter {
       append_c_string_safe(contents, store.text(short_row, made, 0));
       row.own_array = !fits_in_literal(contents);
       if (row.own_array) {
-        initializer.clear();
-        append_char_array_initializer(initializer, contents);
-        row.initializer = initializer;
+        initializer.set(contents);
       } else {
         row.contents = contents;
       }
@@ -287,7 +285,8 @@ class AssignmentWriter {
   const bool names_plain;
   print_help_string_fragment row;
   char target_digits[NUMBER_WIDTH], source_digits[NUMBER_WIDTH];
-  std::string contents, initializer;  // a row's own text, reused
+  std::string contents;  // a row's own text, reused
+  CharArrayInitializer initializer;
   std::size_t next = 0;
   std::size_t count = 0;
   std::unordered_map<std::uint32_t, std::vector<std::size_t>> positions;
@@ -386,9 +385,11 @@ void CmdlineParserCreator::generate_help_row_arrays(LineText &out) {
                             (has_details ? "_detailed_help" : has_hidden ? "_full_help" : "_help");
   const int variant = computed_help_list(has_details || has_hidden, has_details);
   HelpLists &store = *help_lists;
-  std::string contents, initializer;
+  std::string contents;
+  CharArrayInitializer initializer;
   help_row_array_fragment array_text;
   array_text.target = array;
+  array_text.initializer = initializer.section();
   char digits[NUMBER_WIDTH];
   const HelpLists::List &rows = *store.lists[variant];
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -401,9 +402,7 @@ void CmdlineParserCreator::generate_help_row_arrays(LineText &out) {
       continue;
     help_row_arrays.push_back(i);
     array_text.target_index = number_text(digits, i);
-    initializer.clear();
-    append_char_array_initializer(initializer, contents);
-    array_text.initializer = initializer;
+    initializer.set(contents);
     array_text.write(out);
   }
 }

@@ -122,9 +122,13 @@ const StepWriters FRAGMENT_STEPS = {
     },
     [](std::ostream &out, const ReadTemplate &tpl, const TemplateNode &node,
        const std::string &pad) {
-      out << pad << "o.section(" << tpl.section_names[node.slot] << ", " << node.column;
+      // A section at a mark within running text has its later lines at the
+      // base indentation, as a value there has.
+      out << pad << "o.section(" << tpl.section_names[node.slot] << ", ";
       if (node.place != TemplateNode::AT_MARK)
-        out << ", " << spacing_of(node);
+        out << node.column << ", " << spacing_of(node);
+      else
+        out << (node.starts_line ? node.column : 0);
       out << ");\n";
     },
     [](const ReadTemplate &tpl, const TemplateNode &node) {

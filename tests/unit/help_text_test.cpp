@@ -286,14 +286,22 @@ TEST_F(HelpTextTest, RowsAreSafeInsideCStringLiterals) {
 // contents stand for, 16 a line, as a character constant (escaped where it
 // must be), then the NUL.
 TEST(CharArrayInitializer, HoldsTheBytesTheContentsStandFor) {
-  std::string text = "[";
-  append_char_array_initializer(text, "abcdefghijklmnop'\\\n\303\251?");
-  EXPECT_EQ(text,
+  // Written at a mark within running text: its lines at the base.
+  auto written = [](const std::string &contents, unsigned indent) {
+    std::ostringstream out;
+    LineText lines(out, indent);
+    lines.text("[", 1);
+    CharArrayInitializer initializer;
+    initializer.set(contents);
+    lines.section(initializer.section(), 0);
+    lines.finish();
+    return out.str();
+  };
+  EXPECT_EQ(written("abcdefghijklmnop'\\\n\303\251?", 0),
             "[{\n  'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p',"
             "\n  '\\047', '\\134', '\\012', '\\303', '\\251', '?',\n  0}");
-  text.clear();
-  append_char_array_initializer(text, "");
-  EXPECT_EQ(text, "{\n  0}");
+  EXPECT_EQ(written("", 0), "[{\n  0}");
+  EXPECT_EQ(written("ab", 4), "[{\n      'a', 'b',\n      0}");
 }
 
 TEST_F(HelpTextTest, UsageLine) {
