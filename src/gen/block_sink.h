@@ -22,13 +22,6 @@ class BlockSink : public std::streambuf {
       return true;
     return pubsync() == 0 && static_cast<std::size_t>(epptr() - pptr()) >= size;
   }
-  // Whether the buffer places a line of blanks as an empty line: a writer
-  // may then write the empty line itself, which the buffer places where
-  // it was written instead of moving the text after it down.
-  bool empties_blank_lines() const { return blank_lines_emptied; }
-
- protected:
-  bool blank_lines_emptied = false;
 };
 
 // The stream buffer as a BlockSink, or null. Writers ask for each fragment

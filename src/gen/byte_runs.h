@@ -4,8 +4,7 @@
 //
 // A speed device, kept because a figure of bench/speed_bench.sh fails
 // without it: generating 10,000 options costs 3.6 times cp of their bytes
-// with the sixteen-byte scans (here and in the section placer's line-end
-// search) and 3.8 to 4.1 without them (at most 4).
+// with the sixteen-byte scans and 3.8 to 4.1 without them (at most 4).
 #pragma once
 
 #include <cstddef>

@@ -5,6 +5,8 @@
 #include <iosfwd>
 #include <string>
 
+class LineText;
+
 class c_source_gen_class {
  public:
   virtual ~c_source_gen_class() = default;
@@ -23,7 +25,6 @@ class c_source_gen_class {
   std::string usage_string;      // set just before the source is written
   std::string getopt_string;     // likewise
   std::string help_array_size;   // stored by the help sections as they write
-  std::string final_exit;        // closing statements of the parse functions
 
   bool handle_unamed = false;
   bool generate_config_parser = false;
@@ -46,6 +47,7 @@ class c_source_gen_class {
   bool update_arg_used = false;  // some option's case calls update_arg
   bool no_package = false;
   bool strdup_needed = false;
+  bool handle_error = true;  // the parse functions exit when parsing failed
 
   // One flag per argument type in use.
   bool has_arg_flag = false;
@@ -60,30 +62,33 @@ class c_source_gen_class {
   bool has_arg_enum = false;
 
   // Computed sections.
-  virtual void generate_check_modes(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_clear_arg(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_custom_getopt(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_detailed_help_option_print(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_file_save_loop(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_free(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_full_help_option_print(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_given_init(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_handle_dependencies(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_handle_group(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_handle_no_short_option(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_handle_option(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_handle_required(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_help_option_print(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_help_row_arrays(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_init_args_info(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_list_def(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_list_free(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_long_option_struct(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_multiple_fill_array(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_option_values(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_reset_groups(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_shared_prefix_labels(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_update_multiple_given(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_check_modes(LineText &out) = 0;
+  virtual void generate_clear_arg(LineText &out) = 0;
+  virtual void generate_custom_getopt(LineText &out) = 0;
+  virtual void generate_detailed_help_option_print(LineText &out) = 0;
+  virtual void generate_file_save_loop(LineText &out) = 0;
+  virtual void generate_free(LineText &out) = 0;
+  virtual void generate_full_help_option_print(LineText &out) = 0;
+  virtual void generate_given_init(LineText &out) = 0;
+  virtual void generate_handle_dependencies(LineText &out) = 0;
+  virtual void generate_handle_group(LineText &out) = 0;
+  virtual void generate_handle_no_short_option(LineText &out) = 0;
+  virtual void generate_handle_option(LineText &out) = 0;
+  virtual void generate_handle_required(LineText &out) = 0;
+  virtual void generate_help_option_print(LineText &out) = 0;
+  virtual void generate_help_row_arrays(LineText &out) = 0;
+  virtual void generate_init_args_info(LineText &out) = 0;
+  virtual void generate_list_def(LineText &out) = 0;
+  virtual void generate_list_free(LineText &out) = 0;
+  virtual void generate_long_option_struct(LineText &out) = 0;
+  virtual void generate_multiple_fill_array(LineText &out) = 0;
+  virtual void generate_option_values(LineText &out) = 0;
+  virtual void generate_reset_groups(LineText &out) = 0;
+  virtual void generate_shared_prefix_labels(LineText &out) = 0;
+  virtual void generate_update_multiple_given(LineText &out) = 0;
+
+  // The closing statements of the parse functions.
+  void generate_final_exit(LineText &out);
 
   void generate_c_source(std::ostream &stream, unsigned indent = 0);
 };

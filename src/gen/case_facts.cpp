@@ -36,10 +36,3 @@ const std::string &type_constant_text(const quorrel_option &opt) {
   type_constant_of(opt);  // checks the type
   return texts[opt.arg_type];
 }
-
-void put_text(std::ostream &out, const char *data, std::size_t size) {
-  std::streambuf *buffer = out.rdbuf();
-  if (!buffer || buffer->sputn(data, static_cast<std::streamsize>(size)) !=
-                     static_cast<std::streamsize>(size))
-    out.setstate(std::ios_base::badbit);
-}

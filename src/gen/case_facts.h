@@ -2,8 +2,6 @@
 // copy where the text is already safe as it stands.
 #pragma once
 
-#include <cstddef>
-#include <ostream>
 #include <string>
 
 #include "model/option.h"
@@ -18,10 +16,3 @@ const std::string &comment_safe(const std::string &text, std::string &scratch);
 
 // "ARG_STRING" and the like, as a string that lives as long as the program.
 const std::string &type_constant_text(const quorrel_option &opt);
-
-// Writes the bytes straight to the stream's buffer, without the stream's
-// formatting; a short write marks the stream bad.
-void put_text(std::ostream &out, const char *data, std::size_t size);
-inline void put_text(std::ostream &out, const std::string &text) {
-  put_text(out, text.data(), text.size());
-}

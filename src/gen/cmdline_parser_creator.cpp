@@ -3,11 +3,9 @@
 
 #include <cctype>
 #include <cstdio>
-#include <sstream>
 
 #include "fileutils.h"
 #include "output_files.h"
-#include "gen/exit_failure_gen_class.h"
 #include "gen/long_option_vals.h"
 #include "gen/mode_option_map.h"
 #include "gen/mode_options.h"
@@ -67,18 +65,14 @@ CmdlineParserCreator::CmdlineParserCreator(const Settings &run_settings,
   command_line = settings.command_line;
   c_source_gen_class::generator_version = version_text;
 
-  exit_failure_gen_class exit_failure;
-  exit_failure.parser_name = parser;
-  exit_failure.handle_error = !settings.no_handle_error;
-  std::ostringstream exit_text;
-  exit_failure.generate_exit_failure(exit_text, 0);
-  final_exit = exit_text.str();
+  handle_error = !settings.no_handle_error;
 
   c_source_gen_class::generate_config_parser = settings.conf_parser;
   c_source_gen_class::generate_string_parser = settings.string_parser;
   cmd_list = settings.conf_parser || settings.string_parser;
   include_getopt = settings.include_getopt;
   handle_unamed = settings.unnamed_options.has_value();
+  handle_unnamed = handle_unamed;
   no_options = settings.no_options && !settings.no_handle_help && !settings.no_handle_version;
   update_arg_used = calls_update_arg();
   no_package = !quorrel_package;

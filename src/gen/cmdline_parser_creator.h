@@ -46,53 +46,53 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   void set_has_arg_types();
 
   // Help arrays (computed sections of the source).
-  void generate_help_option_print(std::ostream &stream, unsigned indent) override;
-  void generate_full_help_option_print(std::ostream &stream, unsigned indent) override;
-  void generate_detailed_help_option_print(std::ostream &stream, unsigned indent) override;
+  void generate_help_option_print(LineText &out) override;
+  void generate_full_help_option_print(LineText &out) override;
+  void generate_detailed_help_option_print(LineText &out) override;
 
   // Header sections.
-  void generate_enum_types(std::ostream &stream, unsigned indent) override;
-  void generate_group_counters(std::ostream &stream, unsigned indent) override;
-  void generate_mode_counters(std::ostream &stream, unsigned indent) override;
-  void generate_option_arg(std::ostream &stream, unsigned indent) override;
-  void generate_option_given(std::ostream &stream, unsigned indent) override;
-  void generate_option_values_decl(std::ostream &stream, unsigned indent) override;
+  void generate_enum_types(LineText &out) override;
+  void generate_group_counters(LineText &out) override;
+  void generate_mode_counters(LineText &out) override;
+  void generate_option_arg(LineText &out) override;
+  void generate_option_given(LineText &out) override;
+  void generate_option_values_decl(LineText &out) override;
   // The accepted-values arrays of the source.
-  void generate_option_values(std::ostream &stream, unsigned indent) override;
+  void generate_option_values(LineText &out) override;
 
   // Source sections: per-option lines.
-  void generate_clear_arg(std::ostream &stream, unsigned indent) override;
-  void generate_file_save_loop(std::ostream &stream, unsigned indent) override;
-  void generate_free(std::ostream &stream, unsigned indent) override;
-  void generate_given_init(std::ostream &stream, unsigned indent) override;
-  void generate_init_args_info(std::ostream &stream, unsigned indent) override;
-  void generate_list_free(std::ostream &stream, unsigned indent) override;
+  void generate_clear_arg(LineText &out) override;
+  void generate_file_save_loop(LineText &out) override;
+  void generate_free(LineText &out) override;
+  void generate_given_init(LineText &out) override;
+  void generate_init_args_info(LineText &out) override;
+  void generate_list_free(LineText &out) override;
   // The release lines of one option, as <parser>_release writes them.
-  void free_option(const quorrel_option &opt, std::ostream &stream, unsigned indent);
+  void free_option(const quorrel_option &opt, LineText &out);
   // Source sections: the parse loop.
-  void generate_handle_option(std::ostream &stream, unsigned indent) override;
-  void generate_handle_no_short_option(std::ostream &stream, unsigned indent) override;
-  void generate_long_option_struct(std::ostream &stream, unsigned indent) override;
+  void generate_handle_option(LineText &out) override;
+  void generate_handle_no_short_option(LineText &out) override;
+  void generate_long_option_struct(LineText &out) override;
   // The labels that lead the vals of their own (long_option_vals.h) into case 0.
-  void generate_shared_prefix_labels(std::ostream &stream, unsigned indent) override;
+  void generate_shared_prefix_labels(LineText &out) override;
   std::string generate_getopt_string();
   // Source sections: groups, modes, required options, dependencies.
-  void generate_check_modes(std::ostream &stream, unsigned indent) override;
-  void generate_handle_group(std::ostream &stream, unsigned indent) override;
-  void generate_reset_groups(std::ostream &stream, unsigned indent) override;
-  void generate_handle_required(std::ostream &stream, unsigned indent) override;
-  void generate_handle_dependencies(std::ostream &stream, unsigned indent) override;
+  void generate_check_modes(LineText &out) override;
+  void generate_handle_group(LineText &out) override;
+  void generate_reset_groups(LineText &out) override;
+  void generate_handle_required(LineText &out) override;
+  void generate_handle_dependencies(LineText &out) override;
   // Source sections: options given several times.
-  void generate_list_def(std::ostream &stream, unsigned indent) override;
-  void generate_multiple_fill_array(std::ostream &stream, unsigned indent) override;
-  void generate_update_multiple_given(std::ostream &stream, unsigned indent) override;
+  void generate_list_def(LineText &out) override;
+  void generate_multiple_fill_array(LineText &out) override;
+  void generate_update_multiple_given(LineText &out) override;
   // Source section: the included getopt_long.
-  void generate_custom_getopt(std::ostream &stream, unsigned indent) override;
+  void generate_custom_getopt(LineText &out) override;
 
  private:
   // The cases of one pass over the options: those with a short letter, or
   // the long-only ones inside case 0.
-  void handle_options(std::ostream &stream, unsigned indent, bool has_short_option);
+  void handle_options(LineText &out, bool has_short_option);
   // The automatic help and version options (by long name, unless the
   // description replaces them).
   bool is_help_option(const quorrel_option &opt) const;
@@ -100,7 +100,7 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   // Whether some option's case stores its occurrence through update_arg.
   bool calls_update_arg() const;
   // The break that ends case 0 after its long-only links, on a line of its own.
-  void generateBreak(std::ostream &stream, unsigned indent);
+  void generateBreak(LineText &out);
   // The options some sections are about, found when first asked for: the
   // model does not change while the files are generated.
   const OptionSubsets &option_subsets();
@@ -115,17 +115,16 @@ class CmdlineParserCreator : public header_gen_class, public c_source_gen_class 
   int computed_help_list(bool include_hidden, bool include_details,
                          HelpRowWriter *rows_out = nullptr);
   // The rows of the initialiser of the help array `array`.
-  void write_help_rows(std::ostream &stream, unsigned indent, bool include_hidden,
-                       bool include_details, const std::string &array);
+  void write_help_rows(LineText &out, bool include_hidden, bool include_details,
+                       const std::string &array);
   // The char arrays of the rows of the help array with an initialiser that
   // are too long for a literal, written before it; the rows, by number.
-  void generate_help_row_arrays(std::ostream &stream, unsigned indent) override;
+  void generate_help_row_arrays(LineText &out) override;
   std::vector<std::size_t> help_row_arrays;
   // The assignments that make a shorter help array point at the rows of the
   // one with hidden options and details.
-  void write_help_assignments(std::ostream &stream, unsigned indent, bool short_hidden,
-                              bool short_details, const std::string &target,
-                              const std::string &source);
+  void write_help_assignments(LineText &out, bool short_hidden, bool short_details,
+                              const std::string &target, const std::string &source);
   // Makes the rows of a list one by one and hands each to `on_row`, with
   // its text when it was made now; with `keep`, the store keeps the texts
   // that are not option lines.

@@ -1,247 +1,247 @@
 // The checks after the scan: group counts and the group reset functions,
 // mode conflicts, required options and groups, and dependencies.
 #include <algorithm>
+#include <charconv>
 #include <iterator>
 #include <map>
-#include <ostream>
 #include <set>
-#include <sstream>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "gen/case_facts.h"
-#include "gen/check_fragments.h"
 #include "gen/cmdline_parser_creator.h"
+#include "gen/line_text.h"
 #include "gen/mode_option_map.h"
 #include "gen/option_subsets.h"
 #include "gen/safe_text.h"
 #include "gen/source_fragments.h"
-#include "gen/string_lines.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 #include "skel_fragments.h"
 
 namespace {
 
-// How messages name an option: '--long' ('-s'), or '--long' alone; to be
-// escaped for where it lands.
-std::string option_description(const quorrel_option &opt) {
+// How messages name an option (option_description.tpl), its names escaped
+// by `safe` for where the description lands: a format or a literal.
+class OptionDescription {
+ public:
+  using Safe = const std::string &(*)(const std::string &, std::string &);
+
+  // The description of `opt` from now on.
+  void of(const quorrel_option &opt, Safe safe) {
+    description.long_name = safe(*opt.long_name, long_scratch);
+    description.has_short = opt.short_name != 0;
+    letter.assign(1, opt.short_name);
+    description.short_name = safe(letter, short_scratch);
+  }
+  void operator()(LineText &out) const { description.write(out); }
+
+ private:
   option_description_fragment description;
-  description.long_name = *opt.long_name;
-  description.has_short = opt.short_name != 0;
-  description.short_name = std::string_view(&opt.short_name, 1);
-  return fragment_string(description);
-}
+  std::string letter, long_scratch, short_scratch;
+};
 
-// An option of a mode is checked only when some option of its mode was given.
-std::string mode_condition(const quorrel_option &opt) {
-  if (!opt.mode_name)
-    return std::string();
-  const std::string mode = canonize_name(*opt.mode_name);
-  mode_condition_fragment condition;
-  condition.mode = mode;
-  return fragment_string(condition);
-}
-
-// The expression that names the program in a check's message: the
-// parser's argv[0], or the parameter of <parser>_required2.
-std::string program_name(bool in_required_function) {
-  check_program_name_fragment name;
-  name.in_required_function = in_required_function;
-  return fragment_string(name);
-}
-
-// The group-count check of every group in name order, each started at the
-// indentation and ended by a line feed: in the parser at most one of each
-// group, in <parser>_required2 (`only_required`) one of each required group.
-void write_group_checks(std::ostream &stream, unsigned indent, bool only_required) {
-  const std::string blanks(indent, ' ');
-  group_option_gen_class check;
-  group_count_condition_fragment condition;
-  condition.required = only_required;
-  check.condition = fragment_string(condition);
-  check.program_name = program_name(only_required);
-  group_how_many_fragment how_many;
-  how_many.required = true;
-  const std::string one = fragment_string(how_many);
-  how_many.required = false;
-  const std::string at_most_one = fragment_string(how_many);
+// The group-count check of every group in name order, each ended by a line
+// feed: in the parser at most one of each group, in <parser>_required2
+// (`only_required`) one of each required group.
+void write_group_checks(LineText &out, bool only_required) {
+  group_option_fragment check;
+  check.in_required_function = only_required;
+  std::string label, name;
   for (const auto &entry : quorrel_groups) {
     if (only_required && !entry.second.required)
       continue;
-    check.group_label = c_format_safe(entry.first);
-    check.group_var_name = canonize_name(entry.first);
-    check.how_many = entry.second.required ? one : at_most_one;
-    put_text(stream, blanks);
-    check.generate_group_option(stream, indent);
-    put_text(stream, "\n", 1);
+    label = c_format_safe(entry.first);
+    name = canonize_name(entry.first);
+    check.group_label = label;
+    check.group_var_name = name;
+    check.group_required = entry.second.required;
+    check.write(out);
+    out.line_feed();
   }
 }
+
+// A number as text, in `digits`.
+std::string_view number_text(char (&digits)[24], std::size_t number) {
+  const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, number);
+  return std::string_view(digits, static_cast<std::size_t>(end.ptr - digits));
+}
+
+// One mode of a conflict check: its given array filled one option at a
+// time and ended by -1, and the list of its options' names.
+struct CheckedMode {
+  std::string name;  // canonical
+  const std::vector<std::pair<std::string, std::string>> *options = nullptr;
+  char size_digits[24];
+
+  void fill(LineText &out) const {
+    mode_given_fill_fragment fill;
+    fill.mode = name;
+    char digits[24];
+    std::size_t at = 0;
+    for (const auto &option : *options) {
+      fill.index = number_text(digits, at++);
+      fill.var_name = option.first;
+      fill.write(out);
+    }
+    fill.index = number_text(digits, at);
+    fill.end = true;
+    fill.write(out);
+  }
+  void names(LineText &out) const {
+    mode_desc_item_fragment item;
+    for (const auto &option : *options) {
+      item.long_name = option.second;
+      item.write(out);
+    }
+  }
+  void set(const std::string &mode, const std::vector<std::pair<std::string, std::string>> &list,
+           std::string_view &size) {
+    name = canonize_name(mode);
+    options = &list;
+    size = number_text(size_digits, list.size() + 1);
+  }
+};
 
 }  // namespace
 
-void CmdlineParserCreator::generate_handle_group(std::ostream &stream, unsigned indent) {
-  write_group_checks(stream, indent, false);
+void CmdlineParserCreator::generate_handle_group(LineText &out) {
+  write_group_checks(out, false);
 }
 
-void CmdlineParserCreator::generate_reset_groups(std::ostream &stream, unsigned indent) {
-  // One walk over the options collects the members' lines of every group.
-  // Only a single-occurrence member calls the reset (a multiple one never
+void CmdlineParserCreator::generate_reset_groups(LineText &out) {
+  // One walk over the options collects the members of every group. Only a
+  // single-occurrence member calls the reset (a multiple one never
   // replaces its group), so a group without one gets no function, which
   // would otherwise stand unused in the generated file.
-  std::map<std::string, std::string> bodies;
+  std::map<std::string, std::vector<const quorrel_option *>> members;
   std::set<std::string> resettable;
-  clear_given_gen_class given;
-  given.struct_name = "args_info";
-  std::ostringstream lines;
-  // Members of one group come in runs: the body of the last one is kept.
+  // Members of one group come in runs: the list of the last one is kept.
   const std::string *last_group = nullptr;
-  std::string *body = nullptr;
+  std::vector<const quorrel_option *> *group = nullptr;
   for (const quorrel_option *opt : option_subsets().grouped) {
     if (!last_group || *last_group != *opt->group_name) {
       last_group = &*opt->group_name;
-      body = &bodies[*last_group];
+      group = &members[*last_group];
     }
     if (!opt->multiple)
       resettable.insert(*opt->group_name);
-    // The member's given reset as clear_given writes it, then its release
-    // lines as <parser>_release writes them.
-    given.var_name = *opt->var_name;
-    given.group = opt->multiple;
-    lines.str(std::string());
-    // A multiple member's release frees as many values as its count says,
-    // so it runs before the count is cleared.
-    if (opt->multiple)
-      free_option(*opt, lines, 0);
-    given.generate_clear_given(lines, 0);
-    if (!opt->multiple)
-      free_option(*opt, lines, 0);
-    *body += lines.str();
-    if (body->back() != '\n')
-      *body += '\n';
+    group->push_back(opt);
   }
 
-  reset_group_gen_class reset;
+  // Each member's given reset as clear_given writes it, and its release
+  // lines as <parser>_release writes them.
+  const std::vector<const quorrel_option *> *body_members = nullptr;
+  const auto body = [this, &body_members](LineText &lines) {
+    clear_given_gen_class given;
+    given.struct_name = "args_info";
+    for (const quorrel_option *opt : *body_members) {
+      given.var_name = *opt->var_name;
+      given.group = opt->multiple;
+      // A multiple member's release frees as many values as its count says,
+      // so it runs before the count is cleared.
+      if (opt->multiple)
+        free_option(*opt, lines);
+      given.generate_clear_given(lines);
+      if (!opt->multiple)
+        free_option(*opt, lines);
+    }
+  };
+  reset_group_fragment reset;
   reset.struct_name = c_source_gen_class::args_info;
+  reset.body = TemplateSection::of(body);
+  std::string group_var;
   for (const auto &entry : quorrel_groups) {
-    auto members = bodies.find(entry.first);
-    if (members == bodies.end() || !resettable.count(entry.first))
+    auto found = members.find(entry.first);
+    if (found == members.end() || !resettable.count(entry.first))
       continue;
-    reset.group_var_name = canonize_name(entry.first);
-    reset.body = members->second;
-    reset.generate_reset_group(stream, indent);
+    group_var = canonize_name(entry.first);
+    reset.group_var_name = group_var;
+    body_members = &found->second;
+    reset.write(out);
   }
 }
 
-void CmdlineParserCreator::generate_check_modes(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_check_modes(LineText &out) {
   if (quorrel_modes.size() < 2)
     return;
   const ModeOptionMap &modes = getModeOptionMap();
-  const std::string blanks(indent, ' ');
-  check_modes_gen_class check;
-  bool written = false;
-  // The mode's given array filled one option at a time, ended by -1, and
-  // the list of its options' names.
-  auto fill = [](const std::string &mode,
-                 const std::vector<std::pair<std::string, std::string>> &options,
-                 std::string &size, std::string &given, std::string &desc) {
-    given.clear();
-    desc.clear();
-    mode_given_fill_fragment fill;
-    fill.mode = mode;
-    mode_desc_item_fragment item;
-    std::size_t at = 0;
-    std::string index;
-    for (const auto &option : options) {
-      index = std::to_string(at++);
-      fill.index = index;
-      fill.var_name = option.first;
-      append_fragment(given, fill);
-      item.long_name = option.second;
-      append_fragment(desc, item);
-    }
-    index = std::to_string(at);
-    fill.index = index;
-    fill.end = true;
-    append_fragment(given, fill);
-    size = std::to_string(at + 1);
-  };
+  CheckedMode mode_1, mode_2;
+  check_modes_fragment check;
+  check.given_fill_1 = TemplateSection::of<&CheckedMode::fill>(mode_1);
+  check.desc_list_1 = TemplateSection::of<&CheckedMode::names>(mode_1);
+  check.given_fill_2 = TemplateSection::of<&CheckedMode::fill>(mode_2);
+  check.desc_list_2 = TemplateSection::of<&CheckedMode::names>(mode_2);
   for (auto first = modes.begin(); first != modes.end(); ++first) {
-    check.mode_1 = canonize_name(first->first);
-    fill(check.mode_1, first->second, check.given_size_1, check.given_fill_1, check.desc_list_1);
+    mode_1.set(first->first, first->second, check.given_size_1);
+    check.mode_1 = mode_1.name;
     for (auto second = std::next(first); second != modes.end(); ++second) {
-      check.mode_2 = canonize_name(second->first);
-      fill(check.mode_2, second->second, check.given_size_2, check.given_fill_2,
-           check.desc_list_2);
-      // One empty line sets the mode checks apart from the code before them.
-      if (!written)
-        put_text(stream, "\n", 1);
-      put_text(stream, blanks);
-      check.generate_check_modes(stream, indent);
-      put_text(stream, "\n", 1);
-      written = true;
+      mode_2.set(second->first, second->second, check.given_size_2);
+      check.mode_2 = mode_2.name;
+      check.write(out);
+      out.line_feed();
     }
   }
 }
 
-void CmdlineParserCreator::generate_handle_required(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_handle_required(LineText &out) {
   // Every option check stands apart, one empty line before the next; the
   // required groups follow after one more.
   bool written = false;
-  const std::string blanks(indent, ' ');
-  required_option_gen_class check;
-  check.program_name = program_name(true);
+  required_option_fragment check;
+  OptionDescription description;
+  check.option_descr = TemplateSection::of(description);
   auto write_check = [&] {
     if (written)
-      put_text(stream, "\n", 1);
-    put_text(stream, blanks);
-    check.generate_required_option(stream, indent);
-    put_text(stream, "\n", 1);
+      out.line_feed();
+    check.write(out);
+    out.line_feed();
     written = true;
   };
-  std::string description, scratch, last_mode;
+  std::string mode, last_mode;
   for (const auto &opt : quorrel_options) {
     if (!opt->required && !opt->multiple)
       continue;
-    // Options of one mode come in runs: the condition is made once per run.
-    if (!opt->mode_name) {
-      check.mode_condition.clear();
-      last_mode.clear();
-    } else if (check.mode_condition.empty() || *opt->mode_name != last_mode) {
+    // An option of a mode is checked only when some option of its mode was
+    // given. Options of one mode come in runs: its name is made once per run.
+    check.in_mode = opt->mode_name.has_value();
+    if (check.in_mode && (mode.empty() || *opt->mode_name != last_mode)) {
       last_mode = *opt->mode_name;
-      check.mode_condition = mode_condition(*opt);
+      mode = canonize_name(last_mode);
     }
+    check.mode = mode;
     check.option_var_name = *opt->var_name;
-    description = option_description(*opt);
     if (opt->required) {
       check.check_range = false;
-      check.option_descr = format_safe(description, scratch);
+      description.of(*opt, format_safe);
       write_check();
     }
     if (opt->multiple) {
       // The description is an argument of the message here, not its format.
       check.check_range = true;
-      check.option_descr = literal_safe(description, scratch);
+      description.of(*opt, literal_safe);
       write_check();
     }
   }
   if (written && std::any_of(quorrel_groups.begin(), quorrel_groups.end(),
                              [](const auto &entry) { return entry.second.required; }))
-    put_text(stream, "\n", 1);
-  write_group_checks(stream, indent, true);
+    out.line_feed();
+  write_group_checks(out, true);
 }
 
-void CmdlineParserCreator::generate_handle_dependencies(std::ostream &stream, unsigned indent) {
-  const std::string blanks(indent, ' ');
-  dependant_option_gen_class check;
-  check.program_name = program_name(true);
-  std::string scratch;
+void CmdlineParserCreator::generate_handle_dependencies(LineText &out) {
+  dependant_option_fragment check;
+  OptionDescription description;
+  check.option_descr = TemplateSection::of(description);
+  std::string dep_var, dep_scratch;
   for (const quorrel_option *opt : option_subsets().dependent) {
     check.option_var_name = *opt->var_name;
-    check.option_descr = format_safe(option_description(*opt), scratch);
-    check.dep_var_name = canonize_name(*opt->dependon);
-    check.dep_long_name = format_safe(*opt->dependon, scratch);
-    put_text(stream, blanks);
-    check.generate_dependant_option(stream, indent);
-    put_text(stream, "\n", 1);
+    description.of(*opt, format_safe);
+    dep_var = canonize_name(*opt->dependon);
+    check.dep_var_name = dep_var;
+    check.dep_long_name = format_safe(*opt->dependon, dep_scratch);
+    check.write(out);
+    out.line_feed();
   }
 }

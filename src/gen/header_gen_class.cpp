@@ -1,6 +1,6 @@
 #include "gen/header_gen_class.h"
 
-#include "gen/file_text.h"
+#include "gen/line_text.h"
 #include "gen/safe_text.h"
 #include "skel_fragments/header.h"
 
@@ -26,26 +26,17 @@ void header_gen_class::generate_header(std::ostream &stream, unsigned indent) {
   header.detailed_help = detailed_help;
   header.generate_config_parser = generate_config_parser;
   header.generate_string_parser = generate_string_parser;
+  header.handle_unnamed = handle_unnamed;
 
-  // The counters close the structure right after a line feed, so their marks
-  // stand at column 0; each counter line indents itself to the members'
-  // column.
-  static constexpr unsigned member_indent = 2;
-  const auto group_counters = [this](std::ostream &s, unsigned column) {
-    generate_group_counters(s, column + member_indent);
-  };
-  const auto mode_counters = [this](std::ostream &s, unsigned column) {
-    generate_mode_counters(s, column + member_indent);
-  };
   using H = header_gen_class;
   header.enum_types = TemplateSection::of<&H::generate_enum_types>(*this);
   header.option_arg = TemplateSection::of<&H::generate_option_arg>(*this);
   header.option_given = TemplateSection::of<&H::generate_option_given>(*this);
-  header.group_counters = TemplateSection::of(group_counters);
-  header.mode_counters = TemplateSection::of(mode_counters);
+  header.group_counters = TemplateSection::of<&H::generate_group_counters>(*this);
+  header.mode_counters = TemplateSection::of<&H::generate_mode_counters>(*this);
   header.option_values_decl = TemplateSection::of<&H::generate_option_values_decl>(*this);
 
-  FileText out(stream, indent);
+  LineText out(stream, indent);
   header.write(out);
   out.finish();
 }

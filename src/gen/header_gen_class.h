@@ -4,6 +4,8 @@
 #include <iosfwd>
 #include <string>
 
+class LineText;
+
 class header_gen_class {
  public:
   virtual ~header_gen_class() = default;
@@ -22,14 +24,15 @@ class header_gen_class {
   bool generate_string_parser = false;
   bool full_help = false;
   bool detailed_help = false;
+  bool handle_unnamed = false;  // the structure holds the unnamed arguments
 
   // Computed sections.
-  virtual void generate_enum_types(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_group_counters(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_mode_counters(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_option_arg(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_option_given(std::ostream &stream, unsigned indent) = 0;
-  virtual void generate_option_values_decl(std::ostream &stream, unsigned indent) = 0;
+  virtual void generate_enum_types(LineText &out) = 0;
+  virtual void generate_group_counters(LineText &out) = 0;
+  virtual void generate_mode_counters(LineText &out) = 0;
+  virtual void generate_option_arg(LineText &out) = 0;
+  virtual void generate_option_given(LineText &out) = 0;
+  virtual void generate_option_values_decl(LineText &out) = 0;
 
   void generate_header(std::ostream &stream, unsigned indent = 0);
 };

@@ -1,7 +1,6 @@
 // The computed sections of the header (the structure members, the enum
 // types, the counters, the values declarations) and the values arrays of
 // the source, which follow the same walk over the options.
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +13,6 @@
 #include "gen/line_text.h"
 #include "gen/option_subsets.h"
 #include "gen/safe_text.h"
-#include "gen/string_lines.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 #include "skel_fragments.h"
@@ -28,36 +26,36 @@ std::string long_name_comment(const quorrel_option &opt) {
 
 }  // namespace
 
-void CmdlineParserCreator::generate_enum_types(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_enum_types(LineText &out) {
   bool first = true;
-  LineText out(stream, indent);
-  std::string constants;
-  enum_decl_fragment decl;
-  for (const quorrel_option *opt : option_subsets().enums) {
-    if (!opt->accepted_values)
-      QUORREL_BUG();
-    if (first)
-      out << '\n';
-    first = false;
+  const quorrel_option *opt = nullptr;
+  // One constant per accepted value, the first numbered 0.
+  const auto constants = [&opt](LineText &items) {
     const std::string &var = var_of(*opt);
-    constants.clear();
     enum_constant_fragment constant;
     constant.first = true;
     for (const std::string &value : *opt->accepted_values) {
       const std::string name = from_value_to_enum(var, value);
       constant.name = name;
-      append_fragment(constants, constant);
+      constant.write(items);
       constant.first = false;
     }
-    decl.var_name = var;
-    decl.constants = constants;
+  };
+  enum_decl_fragment decl;
+  decl.constants = TemplateSection::of(constants);
+  for (const quorrel_option *enum_option : option_subsets().enums) {
+    if (!enum_option->accepted_values)
+      QUORREL_BUG();
+    if (first)
+      out.line_feed();
+    first = false;
+    opt = enum_option;
+    decl.var_name = var_of(*opt);
     decl.write(out);
   }
-  out.finish();
 }
 
-void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent);
+void CmdlineParserCreator::generate_option_arg(LineText &out) {
   // Each value is looked at once for a line feed, not at every use; the
   // names and types hold none.
   PlainValues field_out{out, false};
@@ -88,67 +86,46 @@ void CmdlineParserCreator::generate_option_arg(std::ostream &stream, unsigned in
                       !has_line_feed(field.var_name.data(), field.var_name.size());
     field.write(field_out);
   }
-  out.finish();
 }
 
-void CmdlineParserCreator::generate_option_given(std::ostream &stream, unsigned indent) {
-  // Each counter starts at the members' column; a group mark line comes
-  // with its own indentation.
-  const std::string blanks(indent, ' ');
-  LineText out(stream, 0);
+void CmdlineParserCreator::generate_option_given(LineText &out) {
   given_field_fragment given;
-  bool first = true;
   for (const auto &opt : quorrel_options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
-    if (!first)
-      out << blanks;
-    first = false;
     const std::string long_name = long_name_comment(*opt);
     given.var_name = var_of(*opt);
     given.long_name = long_name;
     given.group_update = opt->multiple && opt->group_name;
     given.write(out);
   }
-  out.finish();
-  // After a blank line, and without a final line feed: the header adds it.
-  if (settings.unnamed_options) {
-    LineText inputs(stream, indent, LineText::FRAGMENT_BUFFER);
-    inputs_fields_fragment().write(inputs);
-    inputs.finish();
-  }
 }
 
 namespace {
 
-// One counter line per name, each starting at the members' column.
+// One counter line per name.
 template <typename Map>
-void write_counters(const Map &names, std::string_view kind, std::ostream &stream, unsigned indent) {
-  const std::string blanks(indent, ' ');
-  LineText out(stream, 0);
+void write_counters(const Map &names, std::string_view kind, LineText &out) {
   group_counter_fragment counter;
   counter.kind = kind;
   for (const auto &entry : names) {
-    out << blanks;
     const std::string name = canonize_name(entry.first);
     counter.name = name;
     counter.write(out);
   }
-  out.finish();
 }
 
 }  // namespace
 
-void CmdlineParserCreator::generate_group_counters(std::ostream &stream, unsigned indent) {
-  write_counters(quorrel_groups, "group", stream, indent);
+void CmdlineParserCreator::generate_group_counters(LineText &out) {
+  write_counters(quorrel_groups, "group", out);
 }
 
-void CmdlineParserCreator::generate_mode_counters(std::ostream &stream, unsigned indent) {
-  write_counters(quorrel_modes, "mode", stream, indent);
+void CmdlineParserCreator::generate_mode_counters(LineText &out) {
+  write_counters(quorrel_modes, "mode", out);
 }
 
-void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent);
+void CmdlineParserCreator::generate_option_values_decl(LineText &out) {
   option_values_decl_fragment decl;
   decl.parser_name = header_gen_class::parser_name;
   bool any = false;
@@ -162,38 +139,37 @@ void CmdlineParserCreator::generate_option_values_decl(std::ostream &stream, uns
     any = true;
   }
   if (any)
-    out << '\n';
-  out.finish();
+    out.line_feed();
 }
 
-void CmdlineParserCreator::generate_option_values(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent);
-  std::string values;  // reused from option to option
+void CmdlineParserCreator::generate_option_values(LineText &out) {
+  const AcceptedValues *accepted = nullptr;
+  // Each value becomes a literal of its own, whatever quotes or line
+  // breaks it holds.
+  const auto values = [&accepted](LineText &items) {
+    option_value_item_fragment item;
+    item.first = true;
+    for (const std::string &value : *accepted) {
+      const std::string contents = c_string_safe(value);
+      item.value = contents;
+      item.write(items);
+      item.first = false;
+    }
+  };
   option_values_fragment array;
   array.parser_name = c_source_gen_class::parser_name;
+  array.values = TemplateSection::of(values);
   bool any = false;
   for (const auto &opt : quorrel_options) {
     if (!opt->accepted_values)
       continue;
-    // Each value becomes a literal of its own, whatever quotes or line
-    // breaks it holds.
-    values.clear();
-    option_value_item_fragment item;
-    item.first = true;
-    for (const std::string &value : *opt->accepted_values) {
-      const std::string contents = c_string_safe(value);
-      item.value = contents;
-      append_fragment(values, item);
-      item.first = false;
-    }
+    accepted = &*opt->accepted_values;
     const std::string long_name = long_name_comment(*opt);
     array.var_name = var_of(*opt);
-    array.values = values;
     array.long_name = long_name;
     array.write(out);
     any = true;
   }
   if (any)
-    out << '\n';
-  out.finish();
+    out.line_feed();
 }

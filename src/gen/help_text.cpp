@@ -5,8 +5,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
-#include <ostream>
-#include <sstream>
 #include <string_view>
 #include <unordered_map>
 
@@ -52,10 +50,11 @@ class HelpRowWriter {
  public:
   // `own_arrays`: the rows, by number, that have a char array of their own
   // (help_row_array.tpl), in increasing order.
-  HelpRowWriter(std::ostream &stream, unsigned indent, const std::vector<std::size_t> &own_arrays,
+  HelpRowWriter(LineText &text, const std::vector<std::size_t> &own_arrays,
                 const std::string &array)
-      : text(stream, indent), own_arrays(own_arrays) {
+      : text(text), own_arrays(own_arrays) {
     row.target = array;
+    row.initializer = initializer.section();
   }
   void add(std::string_view line) {
     contents.clear();
@@ -75,21 +74,18 @@ class HelpRowWriter {
       row.target_index = number_text(digits, count);
     } else {
       row.compound = true;
-      initializer.clear();
-      append_char_array_initializer(initializer, contents);
-      row.initializer = initializer;
+      initializer.set(contents);
     }
     ++count;
     row.write(out);
   }
-  void finish() { text.finish(); }
 
  private:
-  LineText text;
+  LineText &text;
   RowsOut out{text, false};
   print_help_string_fragment row;
-  std::string contents;     // the row's text as literal contents, reused
-  std::string initializer;  // a long row's char array, reused
+  std::string contents;             // the row's text as literal contents, reused
+  CharArrayInitializer initializer;  // a long row's char array
   char digits[NUMBER_WIDTH];
   const std::vector<std::size_t> &own_arrays;
   std::size_t next_own = 0;  // the next entry of own_arrays
@@ -208,14 +204,14 @@ namespace {
 // terminating null included.
 class AssignmentWriter {
  public:
-  AssignmentWriter(std::ostream &stream, unsigned indent, HelpLists &store,
-                   const HelpLists::List &full, const std::string &target,
-                   const std::string &source)
-      : store(store), full(full), lines(stream, indent),
+  AssignmentWriter(LineText &lines, HelpLists &store, const HelpLists::List &full,
+                   const std::string &target, const std::string &source)
+      : store(store), full(full), lines(lines),
         names_plain(!has_line_feed(target) && !has_line_feed(source)) {
     row.shared = true;
     row.target = target;
     row.source = source;
+    row.initializer = initializer.section();
   }
 
   void add(const HelpLists::Row &short_row, const std::string *made) {
@@ -235,9 +231,7 @@ class AssignmentWriter {
       append_c_string_safe(contents, store.text(short_row, made, 0));
       row.own_array = !fits_in_literal(contents);
       if (row.own_array) {
-        initializer.clear();
-        append_char_array_initializer(initializer, contents);
-        row.initializer = initializer;
+        initializer.set(contents);
       } else {
         row.contents = contents;
       }
@@ -253,7 +247,6 @@ class AssignmentWriter {
     row.target_index = number_text(target_digits, count);
     out.plain = names_plain;
     row.write(out);
-    lines.finish();
     return count + 1;
   }
 
@@ -287,12 +280,13 @@ class AssignmentWriter {
 
   HelpLists &store;
   const HelpLists::List &full;
-  LineText lines;
+  LineText &lines;
   RowsOut out{lines, false};
   const bool names_plain;
   print_help_string_fragment row;
   char target_digits[NUMBER_WIDTH], source_digits[NUMBER_WIDTH];
-  std::string contents, initializer;  // a row's own text, reused
+  std::string contents;  // a row's own text, reused
+  CharArrayInitializer initializer;
   std::size_t next = 0;
   std::size_t count = 0;
   std::unordered_map<std::uint32_t, std::vector<std::size_t>> positions;
@@ -325,26 +319,24 @@ int CmdlineParserCreator::computed_help_list(bool include_hidden, bool include_d
   return variant;
 }
 
-void CmdlineParserCreator::write_help_assignments(std::ostream &stream, unsigned indent,
-                                                  bool short_hidden, bool short_details,
+void CmdlineParserCreator::write_help_assignments(LineText &out, bool short_hidden,
+                                                  bool short_details,
                                                   const std::string &target,
                                                   const std::string &source) {
   // The long list first: the short one takes its option lines from it.
   const int full_variant = computed_help_list(true, true);
   HelpLists &store = *help_lists;
-  AssignmentWriter rows(stream, indent, store, *store.lists[full_variant], target, source);
+  AssignmentWriter rows(out, store, *store.lists[full_variant], target, source);
   const int short_variant = help_variant(short_hidden, short_details);
   visit_help_rows(store, short_variant, false,
                   [&](const HelpLists::Row &row, const std::string *made) { rows.add(row, made); });
   help_array_size = std::to_string(rows.finish());
 }
 
-void CmdlineParserCreator::write_help_rows(std::ostream &stream, unsigned indent,
-                                           bool include_hidden, bool include_details,
-                                           const std::string &array) {
-  HelpRowWriter rows(stream, indent, help_row_arrays, array);
+void CmdlineParserCreator::write_help_rows(LineText &out, bool include_hidden,
+                                           bool include_details, const std::string &array) {
+  HelpRowWriter rows(out, help_row_arrays, array);
   computed_help_list(include_hidden, include_details, &rows);
-  rows.finish();
 }
 
 namespace {
@@ -379,7 +371,7 @@ std::size_t help_rows_bound(const quorrel_option &opt, const std::string &show_r
 
 // The help array with an initialiser is the one written first: with
 // details, the detailed help; else with hidden options, the full help.
-void CmdlineParserCreator::generate_help_row_arrays(std::ostream &stream, unsigned) {
+void CmdlineParserCreator::generate_help_row_arrays(LineText &out) {
   help_row_arrays.clear();
   bool may_be_long = false;
   for (const auto &opt : quorrel_options)
@@ -393,10 +385,11 @@ void CmdlineParserCreator::generate_help_row_arrays(std::ostream &stream, unsign
                             (has_details ? "_detailed_help" : has_hidden ? "_full_help" : "_help");
   const int variant = computed_help_list(has_details || has_hidden, has_details);
   HelpLists &store = *help_lists;
-  std::string contents, initializer;
-  LineText out(stream, 0);
+  std::string contents;
+  CharArrayInitializer initializer;
   help_row_array_fragment array_text;
   array_text.target = array;
+  array_text.initializer = initializer.section();
   char digits[NUMBER_WIDTH];
   const HelpLists::List &rows = *store.lists[variant];
   for (std::size_t i = 0; i < rows.size(); ++i) {
@@ -409,34 +402,30 @@ void CmdlineParserCreator::generate_help_row_arrays(std::ostream &stream, unsign
       continue;
     help_row_arrays.push_back(i);
     array_text.target_index = number_text(digits, i);
-    initializer.clear();
-    append_char_array_initializer(initializer, contents);
-    array_text.initializer = initializer;
+    initializer.set(contents);
     array_text.write(out);
   }
-  out.finish();
 }
 
-void CmdlineParserCreator::generate_detailed_help_option_print(std::ostream &stream,
-                                                               unsigned indent) {
-  write_help_rows(stream, indent, true, true, c_source_gen_class::args_info + "_detailed_help");
+void CmdlineParserCreator::generate_detailed_help_option_print(LineText &out) {
+  write_help_rows(out, true, true, c_source_gen_class::args_info + "_detailed_help");
 }
 
-void CmdlineParserCreator::generate_full_help_option_print(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_full_help_option_print(LineText &out) {
   const std::string &name = c_source_gen_class::args_info;
   if (has_details)
-    write_help_assignments(stream, indent, true, false, name + "_full_help", name + "_detailed_help");
+    write_help_assignments(out, true, false, name + "_full_help", name + "_detailed_help");
   else
-    write_help_rows(stream, indent, true, false, name + "_full_help");
+    write_help_rows(out, true, false, name + "_full_help");
 }
 
-void CmdlineParserCreator::generate_help_option_print(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_help_option_print(LineText &out) {
   const std::string &name = c_source_gen_class::args_info;
   if (has_hidden || has_details)
-    write_help_assignments(stream, indent, false, false, name + "_help",
+    write_help_assignments(out, false, false, name + "_help",
                            name + (has_details ? "_detailed_help" : "_full_help"));
   else
-    write_help_rows(stream, indent, false, false, name + "_help");
+    write_help_rows(out, false, false, name + "_help");
   // The help array comes last: no later section reads the lists.
   help_lists.reset();
 }

@@ -1,9 +1,11 @@
 #include "gen/long_option_vals.h"
 
-#include <string>
+#include <charconv>
+#include <string_view>
 
-#include "gen/case_facts.h"
+#include "gen/line_text.h"
 #include "gen/option_facts.h"
+#include "skel_fragments/shared_prefix_label.h"
 
 namespace {
 
@@ -42,18 +44,16 @@ std::vector<int> own_long_option_vals(const OptionList &options) {
   return vals;
 }
 
-void write_shared_prefix_labels(std::ostream &stream, unsigned indent, const std::vector<int> &vals) {
-  const std::string blanks(indent, ' ');
-  bool first = true;
-  std::string line;
+void write_shared_prefix_labels(LineText &out, const std::vector<int> &vals) {
+  shared_prefix_label_fragment label;
+  label.first = true;
+  char digits[16];
   for (const int val : vals) {
     if (val < first_own_val)
       continue;
-    line = blanks;
-    line += "case ";
-    line += std::to_string(val);
-    line += first ? ":\t/* Long options with no short option that share a prefix */\n" : ":\n";
-    put_text(stream, line);
-    first = false;
+    const std::to_chars_result end = std::to_chars(digits, digits + sizeof digits, val);
+    label.val = std::string_view(digits, static_cast<std::size_t>(end.ptr - digits));
+    label.write(out);
+    label.first = false;
   }
 }

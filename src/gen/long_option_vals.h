@@ -9,11 +9,12 @@
 // labels lead into case 0, where every long-only option is told by name.
 #pragma once
 
-#include <ostream>
 #include <vector>
 
 #include "model/option.h"
 #include "model/option_list.h"
+
+class LineText;
 
 // 0, 1 or 2: no argument, a required one, an optional one.
 int long_option_has_arg(const quorrel_option &opt);
@@ -23,6 +24,6 @@ int long_option_has_arg(const quorrel_option &opt);
 // every character), rising in table order.
 std::vector<int> own_long_option_vals(const OptionList &options);
 
-// A case label for every val of `vals` from 256 on, each on its own line at
-// `indent`; nothing when there is none.
-void write_shared_prefix_labels(std::ostream &stream, unsigned indent, const std::vector<int> &vals);
+// A case label for every val of `vals` from 256 on, each on its own line;
+// nothing when there is none.
+void write_shared_prefix_labels(LineText &out, const std::vector<int> &vals);

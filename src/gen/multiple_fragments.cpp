@@ -3,34 +3,26 @@
 #include "gen/line_text.h"
 #include "skel_fragments.h"
 
-void multiple_opt_list_gen_class::generate_multiple_opt_list(std::ostream &stream,
-                                                             unsigned indent) const {
+void multiple_opt_list_gen_class::generate_multiple_opt_list(LineText &out) const {
   multiple_opt_list_fragment list;
   list.option_var_name = option_var_name;
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   list.write(out);
-  out.finish();
 }
 
-void multiple_fill_array_gen_class::generate_multiple_fill_array(std::ostream &stream,
-                                                                 unsigned indent) const {
+void multiple_fill_array_gen_class::generate_multiple_fill_array(LineText &out) const {
   multiple_fill_array_fragment fill;
   fill.type_constant = type_constant;
-  fill.default_text = default_text;
+  fill.default_value = default_value;
   fill.option_var_name = option_var_name;
   fill.value_member = value_member;
   fill.has_default = has_default;
   // A string default goes to the union's const member.
   fill.string_default = value_member == "string";
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   fill.write(out);
-  out.finish();
 }
 
-void update_given_gen_class::generate_update_given(std::ostream &stream, unsigned indent) const {
+void update_given_gen_class::generate_update_given(LineText &out) const {
   update_given_fragment update;
   update.option_var_name = option_var_name;
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   update.write(out);
-  out.finish();
 }

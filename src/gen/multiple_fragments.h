@@ -5,15 +5,16 @@
 // already be safe C. A fragment does not end its last line unless said.
 #pragma once
 
-#include <iosfwd>
 #include <string>
+
+class LineText;
 
 // The declaration of one option's temporary list.
 class multiple_opt_list_gen_class {
  public:
   std::string option_var_name;
 
-  void generate_multiple_opt_list(std::ostream &stream, unsigned indent) const;
+  void generate_multiple_opt_list(LineText &out) const;
 };
 
 // The move of one option's list into its arrays, with the default handed
@@ -21,12 +22,12 @@ class multiple_opt_list_gen_class {
 class multiple_fill_array_gen_class {
  public:
   std::string type_constant;  // ARG_STRING, ...
-  std::string default_text;   // the default as C text
+  std::string default_value;  // the default: a string's literal contents, a constant
   bool has_default = false;   // the default is handed over (0 is a default too)
   std::string option_var_name;
   std::string value_member;   // the union member without "_arg": string, int, ...
 
-  void generate_multiple_fill_array(std::ostream &stream, unsigned indent) const;
+  void generate_multiple_fill_array(LineText &out) const;
 };
 
 // This parse's count of one option added to the structure's; ends its
@@ -35,5 +36,5 @@ class update_given_gen_class {
  public:
   std::string option_var_name;
 
-  void generate_update_given(std::ostream &stream, unsigned indent) const;
+  void generate_update_given(LineText &out) const;
 };

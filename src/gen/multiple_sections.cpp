@@ -4,12 +4,10 @@
 //
 // An option without argument has no list and no arrays: only its count
 // moves.
-#include <ostream>
-#include <sstream>
 #include <string>
 
-#include "gen/case_facts.h"
 #include "gen/cmdline_parser_creator.h"
+#include "gen/line_text.h"
 #include "gen/default_constant.h"
 #include "gen/option_facts.h"
 #include "gen/option_subsets.h"
@@ -17,7 +15,6 @@
 #include "gen/internal_error.h"
 #include "gen/multiple_fragments.h"
 #include "gen/safe_text.h"
-#include "gen/string_lines.h"
 #include "model/globals.h"
 #include "skel_fragments.h"
 
@@ -25,79 +22,52 @@ namespace {
 
 bool has_default(const quorrel_option &opt) { return opt.has_default && opt.default_value; }
 
-// The default as C text of the option's type, or 0 without one.
-std::string default_text(const quorrel_option &opt) {
-  default_value_fragment text;
-  std::string value;
-  if (!has_default(opt)) {
-    value = "0";
-  } else if (opt.arg_type == ARG_STRING) {
-    value = c_string_safe(*opt.default_value);
-    text.quoted = true;
-  } else if (opt.arg_type == ARG_ENUM) {
-    value = from_value_to_enum(var_of(opt), *opt.default_value);
-  } else {
-    // A number, checked when the option was defined.
-    value = numeric_default_constant(*opt.default_value, opt.arg_type);
-  }
-  text.value = value;
-  return fragment_string(text);
+// The default as the literal contents of a string, an enum constant or a
+// number; nothing without one.
+std::string default_value(const quorrel_option &opt) {
+  if (!has_default(opt))
+    return std::string();
+  if (opt.arg_type == ARG_STRING)
+    return c_string_safe(*opt.default_value);
+  if (opt.arg_type == ARG_ENUM)
+    return from_value_to_enum(var_of(opt), *opt.default_value);
+  // A number, checked when the option was defined.
+  return numeric_default_constant(*opt.default_value, opt.arg_type);
 }
 
 }  // namespace
 
-void CmdlineParserCreator::generate_list_def(std::ostream &stream, unsigned indent) {
-  const std::string blanks(indent, ' ');
+void CmdlineParserCreator::generate_list_def(LineText &out) {
   multiple_opt_list_gen_class list;
   for (const quorrel_option *opt : option_subsets().listed) {
     list.option_var_name = var_of(*opt);
-    put_text(stream, blanks);
-    list.generate_multiple_opt_list(stream, indent);
-    put_text(stream, "\n", 1);
+    list.generate_multiple_opt_list(out);
+    out.line_feed();
   }
 }
 
-void CmdlineParserCreator::generate_multiple_fill_array(std::ostream &stream, unsigned indent) {
-  const std::string blanks(indent, ' ');
+void CmdlineParserCreator::generate_multiple_fill_array(LineText &out) {
   multiple_fill_array_gen_class fill;
   for (const quorrel_option *opt : option_subsets().listed) {
     if (!is_valid_arg_type(opt->arg_type) || !arg_types_names[opt->arg_type])
       QUORREL_BUG();
     fill.type_constant = arg_type_constants[opt->arg_type];
-    fill.default_text = default_text(*opt);
+    fill.default_value = default_value(*opt);
     fill.has_default = has_default(*opt);
     fill.option_var_name = var_of(*opt);
     fill.value_member = arg_types_names[opt->arg_type];
-    put_text(stream, blanks);
-    fill.generate_multiple_fill_array(stream, indent);
-    put_text(stream, "\n", 1);
+    fill.generate_multiple_fill_array(out);
+    out.line_feed();
   }
 }
 
-void CmdlineParserCreator::generate_update_multiple_given(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_update_multiple_given(LineText &out) {
   if (!multiple_options)
     return;
   // The counts move after the arrays: the move reads the earlier count.
-  // Each fragment leaves the indentation after its last line feed for the
-  // next one; none is left after the last, which is written apart for that.
-  const std::string blanks(indent, ' ');
-  const std::vector<const quorrel_option *> &multiple = option_subsets().multiple;
-  put_text(stream, "\n", 1);
-  if (multiple.empty())
-    return;
-  const quorrel_option *last = multiple.back();
-  put_text(stream, blanks);
   update_given_gen_class update;
-  for (const quorrel_option *opt : multiple) {
+  for (const quorrel_option *opt : option_subsets().multiple) {
     update.option_var_name = var_of(*opt);
-    if (opt != last) {
-      update.generate_update_given(stream, indent);
-      continue;
-    }
-    std::ostringstream lines;
-    update.generate_update_given(lines, indent);
-    std::string text = lines.str();
-    text.erase(text.find_last_not_of(' ') + 1);
-    stream << text;
+    update.generate_update_given(out);
   }
 }

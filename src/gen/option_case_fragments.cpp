@@ -3,12 +3,12 @@
 #include "gen/line_text.h"
 #include "skel_fragments.h"
 
-void generic_option_gen_class::generate_generic_option(std::ostream &stream, unsigned indent) const {
+void generic_option_gen_class::generate_generic_option(LineText &out) const {
+  static const std::string empty;
   generic_option_fragment option;
   option.type_constant = *type_constant;
-  option.default_text = *default_text;
-  option.final_instructions = *final_instructions;
-  option.else_prefix = *else_prefix;
+  option.has_default = default_value != nullptr;
+  option.default_value = default_value ? *default_value : empty;
   option.group_or_mode = *group_or_mode;
   option.long_option = *long_option;
   option.option_comment = *option_comment;
@@ -16,46 +16,44 @@ void generic_option_gen_class::generate_generic_option(std::ostream &stream, uns
   option.possible_values = *possible_values;
   option.short_option = *short_option;
   option.has_short_option = has_short_option;
+  option.else_link = else_link;
   option.multiple = multiple;
   option.in_group = in_group;
   option.in_mode = in_mode;
   option.has_arg = has_arg;
+  option.auto_comment = auto_comment;
+  option.records_request = records_request;
+  option.record_and_return = record_and_return;
   // A flag is toggled, never freed, and has no original text.
   option.is_flag = *type_constant == "ARG_FLAG";
   // getopt_long also answers '?' for an option it does not know.
   option.question_mark = *short_option == "?";
-  option.has_final_instructions = !final_instructions->empty();
   // Each value is looked at once for a line feed, not at every use: most
   // are names and one-line texts, written as they stand.
-  LineText lines(stream, indent, LineText::FRAGMENT_BUFFER);
-  PlainValues out{lines};
-  for (const std::string *text : {type_constant, default_text, final_instructions, else_prefix,
-                                  group_or_mode, long_option, option_comment, option_var_name,
-                                  possible_values, short_option})
+  PlainValues plain_out{out};
+  for (const std::string *text : {type_constant, group_or_mode, long_option, option_comment,
+                                  option_var_name, possible_values, short_option})
     if (has_line_feed(text->data(), text->size()))
-      out.plain = false;
-  option.write(out);
-  lines.finish();
+      plain_out.plain = false;
+  if (default_value && has_line_feed(default_value->data(), default_value->size()))
+    plain_out.plain = false;
+  option.write(plain_out);
 }
 
-void handle_help_gen_class::generate_handle_help(std::ostream &stream, unsigned indent) const {
+void handle_help_gen_class::generate_handle_help(LineText &out) const {
   handle_help_fragment help;
   help.parser_name = parser_name;
   help.detailed_help = detailed_help;
   help.full_help = full_help;
   help.short_option = short_option;
   help.has_short_option = !short_option.empty();
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   help.write(out);
-  out.finish();
 }
 
-void handle_version_gen_class::generate_handle_version(std::ostream &stream, unsigned indent) const {
+void handle_version_gen_class::generate_handle_version(LineText &out) const {
   handle_version_fragment version;
   version.parser_name = parser_name;
   version.short_option = short_option;
   version.has_short_option = !short_option.empty();
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
   version.write(out);
-  out.finish();
 }

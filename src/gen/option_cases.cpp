@@ -6,7 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -18,73 +17,46 @@
 #include "gen/long_option_vals.h"
 #include "gen/option_case_fragments.h"
 #include "gen/safe_text.h"
-#include "gen/string_lines.h"
 #include "model/globals.h"
 #include "model/name_utils.h"
 #include "skel_fragments.h"
 
-namespace {
-
-// The comment of a help or version option's case when the parser records
-// the request instead of answering it.
-const std::string &auto_option_comment(bool version, bool full_help, bool detailed_help) {
-  auto text = [](bool version, bool full_help, bool detailed_help) {
-    auto_option_comment_fragment comment;
-    comment.version = version;
-    comment.full_help = full_help;
-    comment.detailed_help = detailed_help;
-    return fragment_string(comment);
-  };
-  static const std::string help = text(false, false, false), full = text(false, true, false),
-                           detailed = text(false, false, true), version_text = text(true, false, false);
-  return version ? version_text : full_help ? full : detailed_help ? detailed : help;
+void CmdlineParserCreator::generate_handle_option(LineText &out) {
+  handle_options(out, true);
 }
 
-}  // namespace
-
-void CmdlineParserCreator::generate_handle_option(std::ostream &stream, unsigned indent) {
-  handle_options(stream, indent, true);
+void CmdlineParserCreator::generate_handle_no_short_option(LineText &out) {
+  handle_options(out, false);
 }
 
-void CmdlineParserCreator::generate_handle_no_short_option(std::ostream &stream, unsigned indent) {
-  handle_options(stream, indent, false);
+void CmdlineParserCreator::generate_shared_prefix_labels(LineText &out) {
+  write_shared_prefix_labels(out, own_long_vals);
 }
 
-void CmdlineParserCreator::generate_shared_prefix_labels(std::ostream &stream, unsigned indent) {
-  write_shared_prefix_labels(stream, indent, own_long_vals);
-}
-
-void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent, bool has_short_option) {
+void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) {
   static const std::string empty, zero("0"), dash("-");
-  static const std::string else_word = fragment_string(else_link_fragment());
   const std::string &parser = c_source_gen_class::parser_name;
-  const std::string blanks(indent, ' ');
   // Without automatic handling the parse records the request and returns,
   // with argv put in order first by the included getopt, releasing the
-  // values collected so far for multiple options. Made when first needed.
-  std::string record_and_return;
-  auto recorded_return = [&]() -> const std::string & {
-    if (record_and_return.empty()) {
-      std::ostringstream lists;
-      generate_list_free(lists, 0);
-      const std::string list_free = lists.str();
-      record_and_return_fragment instructions;
-      instructions.list_free = list_free;
-      instructions.include_getopt = c_source_gen_class::include_getopt;
-      instructions.parser_name = parser;
-      append_fragment(record_and_return, instructions);
-    }
-    return record_and_return;
-  };
+  // values collected so far for multiple options.
+  record_and_return_fragment instructions;
+  instructions.include_getopt = c_source_gen_class::include_getopt;
+  instructions.parser_name = parser;
+  using C = CmdlineParserCreator;
+  instructions.list_free = TemplateSection::of<&C::generate_list_free>(*this);
+  const auto recorded_return = [&instructions](LineText &lines) { instructions.write(lines); };
+  // What a recorded request asks for, as the case's comment.
+  auto_option_comment_fragment request;
+  const auto request_comment = [&request](LineText &lines) { request.write(lines); };
 
   bool first = true;          // no ordinary long-only option written yet
-  bool at_line_start = true;  // the next fragment needs its indentation
   bool ends_program = false;  // a help or version fragment written
   generic_option_gen_class option;
   option.has_short_option = has_short_option;
-  option.else_prefix = &empty;
+  option.auto_comment = TemplateSection::of(request_comment);
+  option.record_and_return = TemplateSection::of(recorded_return);
   // Per option texts, kept here while its case is written.
-  std::string comment_scratch, long_scratch, default_scratch, values_array, default_text, letter;
+  std::string comment_scratch, long_scratch, default_scratch, values_array, letter;
   // Options of one group or mode come in runs: the last canonical name is kept.
   std::string last_group, group_var;
 
@@ -95,18 +67,13 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     if ((opt.short_name != 0) != has_short_option)
       continue;
 
-    // A short-letter case ends with a line break, and so do the help and
-    // version fragments; an ordinary long-only link ends indented already.
-    if (at_line_start)
-      put_text(stream, blanks);
-
     const std::string &long_name = opt.long_name ? *opt.long_name : empty;
     letter.assign(opt.short_name ? 1 : 0, opt.short_name);
     option.option_comment = &comment_safe(opt.description ? *opt.description : empty, comment_scratch);
     option.long_option = &literal_safe(long_name, long_scratch);
     option.short_option = opt.short_name ? &letter : &dash;
     option.option_var_name = &var_of(opt);
-    option.final_instructions = &empty;
+    option.records_request = false;
 
     const bool is_help = is_help_option(opt);
     const bool is_version = !is_help && is_version_option(opt);
@@ -117,28 +84,32 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
         help.full_help = long_name == "full-help";
         help.detailed_help = long_name == "detailed-help";
         help.short_option = letter;
-        help.generate_handle_help(stream, indent);
-        put_text(stream, "\n\n", 2);
-        at_line_start = true;
+        help.generate_handle_help(out);
+        // An empty line after it.
+        out.line_feed();
+        out.line_feed();
         ends_program = true;
         continue;
       }
-      option.final_instructions = &recorded_return();
-      option.option_comment =
-          &auto_option_comment(false, long_name == "full-help", long_name == "detailed-help");
+      option.records_request = true;
+      request.version = false;
+      request.full_help = long_name == "full-help";
+      request.detailed_help = long_name == "detailed-help";
     } else if (is_version) {
       if (!settings.no_handle_version) {
         handle_version_gen_class version;
         version.parser_name = parser;
         version.short_option = letter;
-        version.generate_handle_version(stream, indent);
-        put_text(stream, "\n\n", 2);
-        at_line_start = true;
+        version.generate_handle_version(out);
+        out.line_feed();
+        out.line_feed();
         ends_program = true;
         continue;
       }
-      option.final_instructions = &recorded_return();
-      option.option_comment = &auto_option_comment(true, false, false);
+      option.records_request = true;
+      request.version = true;
+      request.full_help = false;
+      request.detailed_help = false;
     }
 
     if (opt.accepted_values) {
@@ -147,15 +118,8 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     } else {
       option.possible_values = &zero;
     }
-    if (opt.has_default && opt.default_value) {
-      default_value_fragment quoted;
-      quoted.quoted = true;
-      quoted.value = literal_safe(*opt.default_value, default_scratch);
-      default_text.clear();
-      option.default_text = &append_fragment(default_text, quoted);
-    } else {
-      option.default_text = &zero;
-    }
+    option.default_value =
+        opt.has_default && opt.default_value ? &literal_safe(*opt.default_value, default_scratch) : nullptr;
     option.type_constant = &type_constant_text(opt);
     option.in_group = opt.group_name.has_value();
     option.in_mode = opt.mode_name.has_value();
@@ -171,13 +135,11 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
     option.has_arg = opt.arg_type != ARG_NO;
     option.multiple = opt.multiple;
 
-    option.generate_generic_option(stream, indent);
+    option.generate_generic_option(out);
     if (has_short_option) {
-      put_text(stream, "\n", 1);
+      out.line_feed();
     } else {
-      at_line_start = false;
-      if (first)
-        option.else_prefix = &else_word;
+      option.else_link = true;
       first = false;
     }
   }
@@ -187,12 +149,9 @@ void CmdlineParserCreator::handle_options(std::ostream &stream, unsigned indent,
   // case '?' follows them. Without that case (an option has the letter '?')
   // they would fall through into default: they end with a break too.
   if (!has_short_option && !first) {
-    generateBreak(stream, indent);
+    generateBreak(out);
   } else if (!has_short_option && ends_program && !handle_question_mark) {
-    LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
-    out.blanks();
     case_break_fragment().write(out);
-    out.finish_trimmed();
   }
 }
 
@@ -230,12 +189,10 @@ bool CmdlineParserCreator::calls_update_arg() const {
 }
 
 // The break after the last long-only link: on a line of its own, ended.
-void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+void CmdlineParserCreator::generateBreak(LineText &out) {
   case_break_fragment end;
   end.after_link = true;
   end.write(out);
-  out.finish_trimmed();
 }
 
 // One row per option (long_option_row.tpl), each on its own line at the
@@ -243,12 +200,10 @@ void CmdlineParserCreator::generateBreak(std::ostream &stream, unsigned indent) 
 // option without letter. The table's terminating row is fixed text of the
 // source. The rows are put together and written some thousand bytes at a
 // time.
-void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_long_option_struct(LineText &lines) {
   static const std::string empty;
   static const char digits[] = "0123456789";
   std::string scratch;
-  LineText lines(stream, indent);
-  lines.blanks();
   // An escaped name, a digit, a letter, a number: no value holds a line feed.
   PlainValues rows{lines};
   long_option_row_fragment row;
@@ -267,7 +222,6 @@ void CmdlineParserCreator::generate_long_option_struct(std::ostream &stream, uns
     row.write(rows);
     ++index;
   }
-  lines.finish_trimmed();
 }
 
 std::string CmdlineParserCreator::generate_getopt_string() {

@@ -2,13 +2,10 @@
 // clear_args, init_args_info, <parser>_release, <parser>_dump, and the
 // release of the temporary lists when a parse fails.
 //
-// Each section writes every line it produces preceded by the indentation it
-// is given and ended by a line feed, in option-list order. Each line comes
-// from a fragment of src/skels, written into one LineText per section
-// (skel_fragments.h).
+// Each section writes its lines in option-list order, each from a fragment
+// of src/skels (skel_fragments.h) written into the file's writer.
 #include <charconv>
 #include <cstring>
-#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -81,12 +78,7 @@ void write_counter_inits(const Map &names, std::string_view kind, LineText &out)
 
 }  // namespace
 
-// Every section below starts at the indentation it is given, and the blanks
-// after its last line feed are not written, so nothing follows that line feed.
-
-void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent);
-  out.blanks();
+void CmdlineParserCreator::generate_given_init(LineText &out) {
   clear_given_fragment given;
   given.struct_name = args_info_name;
   for (const auto &opt : quorrel_options) {
@@ -96,12 +88,9 @@ void CmdlineParserCreator::generate_given_init(std::ostream &stream, unsigned in
   }
   write_counter_inits(quorrel_groups, "group", out);
   write_counter_inits(quorrel_modes, "mode", out);
-  out.finish_trimmed();
 }
 
-void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent);
-  out.blanks();
+void CmdlineParserCreator::generate_clear_arg(LineText &out) {
   PlainValues plain_out{out};
   std::string value;  // the initial value, when it is computed
   clear_arg_fragment clear;
@@ -153,10 +142,9 @@ void CmdlineParserCreator::generate_clear_arg(std::ostream &stream, unsigned ind
     plain_out.plain = !has_line_feed(clear.value.data(), clear.value.size());
     clear.write(plain_out);
   }
-  out.finish_trimmed();
 }
 
-void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_init_args_info(LineText &out) {
   // The members point into the richest help array there is. Its rows are
   // those of the help list, counted here the way the list makes them:
   // headings of sections, groups and modes, free texts, the option's own
@@ -201,8 +189,6 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
       ++rows;
   }
 
-  LineText out(stream, indent);
-  out.blanks();
   auto row = option_rows.begin();
   // Names and numbers: no value holds a line feed.
   PlainValues plain_out{out};
@@ -226,7 +212,6 @@ void CmdlineParserCreator::generate_init_args_info(std::ostream &stream, unsigne
     }
     init.write(plain_out);
   }
-  out.finish_trimmed();
 }
 
 namespace {
@@ -253,40 +238,29 @@ void write_free_option(LineText &out, const quorrel_option &opt) {
 
 }  // namespace
 
-void CmdlineParserCreator::free_option(const quorrel_option &opt, std::ostream &stream,
-                                       unsigned indent) {
-  LineText out(stream, indent, LineText::FRAGMENT_BUFFER);
+void CmdlineParserCreator::free_option(const quorrel_option &opt, LineText &out) {
   write_free_option(out, opt);
-  out.finish();
 }
 
-void CmdlineParserCreator::generate_free(std::ostream &stream, unsigned indent) {
-  LineText out(stream, indent);
-  out.blanks();
+void CmdlineParserCreator::generate_free(LineText &out) {
   for (const auto &opt : quorrel_options) {
     write_free_option(out, *opt);
   }
-  out.finish_trimmed();
 }
 
-void CmdlineParserCreator::generate_list_free(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_list_free(LineText &out) {
   if (!multiple_options)
     return;
-  LineText out(stream, indent);
-  out.blanks();
   free_list_fragment release;
   for (const quorrel_option *opt : option_subsets().listed) {
     release.list_name = var_of(*opt);
     release.string_list = opt->arg_type == ARG_STRING;
     release.write(out);
   }
-  out.finish_trimmed();
 }
 
-void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigned indent) {
+void CmdlineParserCreator::generate_file_save_loop(LineText &out) {
   const std::string &parser = c_source_gen_class::parser_name;
-  LineText out(stream, indent);
-  out.blanks();
   // Reused from option to option.
   Suffixed given, original;
   std::string values, name_scratch;
@@ -318,5 +292,4 @@ void CmdlineParserCreator::generate_file_save_loop(std::ostream &stream, unsigne
       save.write(plain_out);
     }
   }
-  out.finish_trimmed();
 }

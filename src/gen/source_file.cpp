@@ -7,30 +7,14 @@
 #include "fileutils.h"
 #include "output_files.h"
 #include "gen/cmdline_parser_creator.h"
-#include "gen/file_text.h"
+#include "gen/line_text.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
 #include "model/globals.h"
 #include "skel_fragments/c_source.h"
+#include "skel_fragments/exit_failure.h"
 
 namespace {
-
-// A stored multi-line text at the column of its mark: the first line where
-// the mark stands, the others indented to it, empty lines left empty.
-struct TextAt {
-  const std::string &text;
-
-  void operator()(std::ostream &out, unsigned column) const {
-    const std::string indentation(column, ' ');
-    std::string::size_type start = 0;
-    for (std::string::size_type nl; (nl = text.find('\n', start)) != std::string::npos; start = nl + 1) {
-      out.write(text.data() + start, static_cast<std::streamsize>(nl + 1 - start));
-      if (nl + 1 < text.size() && text[nl + 1] != '\n')
-        out << indentation;
-    }
-    out << text.substr(start);
-  }
-};
 
 // A package text's contents for the template: as they stand in a literal,
 // or, for a text longer than a literal may be, the initializer of a char
@@ -42,6 +26,13 @@ std::string package_text(const std::string &contents, bool &in_array) {
 }
 
 }  // namespace
+
+void c_source_gen_class::generate_final_exit(LineText &out) {
+  exit_failure_fragment exit_failure;
+  exit_failure.parser_name = parser_name;
+  exit_failure.handle_error = handle_error;
+  exit_failure.write(out);
+}
 
 void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent) {
   c_source_fragment source;
@@ -129,13 +120,10 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
 
   // The sections; the template places each at its mark's column.
   using C = c_source_gen_class;
-  const TextAt final_exit_text{final_exit};
-  source.final_exit = TemplateSection::of(final_exit_text);
+  source.final_exit = TemplateSection::of<&C::generate_final_exit>(*this);
   // Read when the declarations are written, after the help section above
   // each of them has stored the size.
-  const auto stored_help_array_size = [this](std::ostream &out, unsigned) {
-    out << help_array_size;
-  };
+  const auto stored_help_array_size = [this](LineText &out) { out.text(help_array_size); };
   source.help_array_size = TemplateSection::of(stored_help_array_size);
   source.check_modes = TemplateSection::of<&C::generate_check_modes>(*this);
   source.clear_arg = TemplateSection::of<&C::generate_clear_arg>(*this);
@@ -164,7 +152,7 @@ void c_source_gen_class::generate_c_source(std::ostream &stream, unsigned indent
   source.shared_prefix_labels = TemplateSection::of<&C::generate_shared_prefix_labels>(*this);
   source.update_multiple_given = TemplateSection::of<&C::generate_update_multiple_given>(*this);
 
-  FileText out(stream, indent);
+  LineText out(stream, indent);
   source.write(out);
   out.finish();
 }

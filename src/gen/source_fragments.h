@@ -2,8 +2,9 @@
 // the group resets, which copy the lines clear_given writes.
 #pragma once
 
-#include <iosfwd>
 #include <string>
+
+class LineText;
 
 class clear_given_gen_class {
  public:
@@ -11,5 +12,5 @@ class clear_given_gen_class {
   std::string var_name;
   bool group = false;  // multiple and in a group
 
-  void generate_clear_given(std::ostream &stream, unsigned indent) const;
+  void generate_clear_given(LineText &out) const;
 };

@@ -6,14 +6,15 @@
 // A template is fixed text with these marks:
 //   $(name)        a text variable, written at the column where the mark
 //                  stands in its template line
-//   $section(name) a computed section, written where the mark stands and
-//                  given that column
+//   $section(name) a computed section, written where the mark stands; its
+//                  lines after the first at the mark's column when the mark
+//                  opens its line, else at the base (as a value's)
 //   $lines(name), $lines(name, blank_before), $lines(name, blank_after)
 //                  a computed section of whole lines, placed at the column
 //                  of the mark, which stands alone on its line: the blanks
 //                  before it give the column and the line feed after it goes
 //                  with it. The section's empty lines at its ends are dropped
-//                  and the spacing named added (section_lines.h); without
+//                  and the spacing named added (line_text.h); without
 //                  one, none ("tight").
 //   $if(flag) ... $else ... $endif, $if(!flag)
 //                  passages written only when the flag holds; they nest. A

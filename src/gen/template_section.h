@@ -1,44 +1,43 @@
 // A computed section as a member of a template's value type (the
 // $section and $lines marks, template_reader.h): what writes the section's
-// text to a stream, given the column it starts at. Two pointers, owning
-// nothing: the object it runs on outlives the writing of the template. A
-// section left unset is a bug in the tool: writing it aborts.
+// text into the file's writer, which stands at the section's column. Two
+// pointers, owning nothing: the object it runs on outlives the writing of
+// the template. A section left unset is a bug in the tool: writing it
+// aborts.
 #pragma once
 
-#include <iosfwd>
-
 #include "gen/internal_error.h"
+
+class LineText;
 
 class TemplateSection {
  public:
   TemplateSection() = default;
 
   // The member function `Member` of `object`, called as
-  // (object.*Member)(stream, column).
+  // (object.*Member)(writer).
   template <auto Member, typename T>
   static TemplateSection of(T &object) {
-    return TemplateSection(&object, [](void *target, std::ostream &out, unsigned column) {
-      (static_cast<T *>(target)->*Member)(out, column);
+    return TemplateSection(&object, [](void *target, LineText &out) {
+      (static_cast<T *>(target)->*Member)(out);
     });
   }
-  // A function object, called as function(stream, column). Only one the
-  // caller holds: a temporary would be gone by the time it is written.
+  // A function object, called as function(writer). Only one the caller
+  // holds: a temporary would be gone by the time it is written.
   template <typename F>
   static TemplateSection of(F &function) {
     return TemplateSection(const_cast<void *>(static_cast<const void *>(&function)),
-                           [](void *target, std::ostream &out, unsigned column) {
-                             (*static_cast<F *>(target))(out, column);
-                           });
+                           [](void *target, LineText &out) { (*static_cast<F *>(target))(out); });
   }
 
-  void write(std::ostream &out, unsigned column) const {
+  void write(LineText &out) const {
     if (!call)
       QUORREL_BUG();
-    call(target, out, column);
+    call(target, out);
   }
 
  private:
-  using Call = void (*)(void *target, std::ostream &out, unsigned column);
+  using Call = void (*)(void *target, LineText &out);
   TemplateSection(void *target, Call call) : target(target), call(call) {}
 
   void *target = nullptr;

@@ -13,9 +13,9 @@
 // (the base indentation follows with the next text), new_line(data, size)
 // is line_feed() and text(data, size) in one step, and value(text, column,
 // starts_line) writes a value whose mark stands at `column` of its
-// line. A template with sections needs a writer that writes them (FileText):
-// section(s, column) for a $section mark, section(s, column, spacing) for a
-// $lines mark.
+// line. A template with sections needs a writer that writes them
+// (LineText): section(s, column) for a $section mark, section(s, column,
+// spacing) for a $lines mark.
 #include <cctype>
 #include <cstdio>
 #include <iostream>
@@ -122,9 +122,13 @@ const StepWriters FRAGMENT_STEPS = {
     },
     [](std::ostream &out, const ReadTemplate &tpl, const TemplateNode &node,
        const std::string &pad) {
-      out << pad << "o.section(" << tpl.section_names[node.slot] << ", " << node.column;
+      // A section at a mark within running text has its later lines at the
+      // base indentation, as a value there has.
+      out << pad << "o.section(" << tpl.section_names[node.slot] << ", ";
       if (node.place != TemplateNode::AT_MARK)
-        out << ", " << spacing_of(node);
+        out << node.column << ", " << spacing_of(node);
+      else
+        out << (node.starts_line ? node.column : 0);
       out << ");\n";
     },
     [](const ReadTemplate &tpl, const TemplateNode &node) {
@@ -182,7 +186,7 @@ int main(int argc, char **argv) {
   if (sections)
     out << "\n#include \"gen/template_section.h\"\n";
   if (placed)
-    out << "#include \"gen/section_lines.h\"\n";
+    out << "#include \"gen/line_text.h\"\n";
   out << fragments.str();
   if (!write_prepared_file("quorrel_prepare_fragments", argv[1], out.str()))
     return 1;

@@ -978,7 +978,7 @@ $(parser_name_blanks)      struct $(parser_name)_params *params)
   int result;
   result = $(parser_name)_internal (argc, argv, args_info, params, 0);
 
-  $section(final_exit)
+  $lines(final_exit)
 }
 
 int
@@ -995,7 +995,7 @@ $(parser_name)2 (int argc, char **argv, struct $(args_info) *args_info, int over
 
   result = $(parser_name)_internal (argc, argv, args_info, &params, 0);
 
-  $section(final_exit)
+  $lines(final_exit)
 }
 
 int
@@ -1007,7 +1007,7 @@ $if(check_required_options)
   if ($(parser_name)_required2(args_info, prog_name, 0) > 0)
     result = EXIT_FAILURE;
 
-  $section(final_exit)
+  $lines(final_exit)
 $else
   FIX_UNUSED (args_info);
   FIX_UNUSED (prog_name);
@@ -2194,7 +2194,7 @@ $(parser_name_blanks)              struct $(parser_name)_params *params)
   free (my_argv_arg);
   free_cmd_list();
 
-  $section(final_exit)
+  $lines(final_exit)
 }
 $endif
 $if(generate_string_parser)
@@ -2328,6 +2328,6 @@ $(parser_name_blanks)            struct $(parser_name)_params *params)
 
   free_cmd_list();
 
-  $section(final_exit)
+  $lines(final_exit)
 }
 $endif

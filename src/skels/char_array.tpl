@@ -1,2 +1,2 @@
-{$(elements)
+{$section(elements)
   0}$\

@@ -1,5 +1,5 @@
 $if(has_short_option)
-case '$(short_option)':$t/* $(option_comment).  */
+case '$(short_option)':$t/* $if(records_request)$section(auto_comment)$else$(option_comment)$endif.  */
 $if(question_mark)
 
   if (optopt) /* '?' represents an unrecognized option */
@@ -8,8 +8,9 @@ $if(question_mark)
     goto failure; /* so does an unrecognized long option */
 $endif
 $else
-/* $(option_comment).  */
-$(else_prefix)if (strcmp (long_options[option_index].name, "$(long_option)") == 0)
+/* $if(records_request)$section(auto_comment)$else$(option_comment)$endif.  */
+$if(else_link)else $endif$\
+if (strcmp (long_options[option_index].name, "$(long_option)") == 0)
 {
 $endif
 $if(in_mode)
@@ -19,7 +20,7 @@ $endif
 $if(multiple)
 $if(has_arg)
   if (update_multiple_arg_temp(&$(option_var_name)_list, 
-      &(local_args_info.$(option_var_name)_given), optarg, $(possible_values), $(default_text), $(type_constant),
+      &(local_args_info.$(option_var_name)_given), optarg, $(possible_values), $if(has_default)"$(default_value)"$else0$endif, $(type_constant),
       "$(long_option)", '$(short_option)',
       additional_error))
     goto failure;
@@ -54,14 +55,14 @@ $else
   if (update_arg( 0 , 
        0 , &(args_info->$(option_var_name)_given),
 $endif
-      &(local_args_info.$(option_var_name)_given), optarg, $(possible_values), $(default_text), $(type_constant),
+      &(local_args_info.$(option_var_name)_given), optarg, $(possible_values), $if(has_default)"$(default_value)"$else0$endif, $(type_constant),
       check_ambiguity, override, 0, 0,
       "$(long_option)", '$(short_option)',
       additional_error))
     goto failure;
 $endif
-$if(has_final_instructions)
-  $(final_instructions)
+$if(records_request)
+  $lines(record_and_return)
 $endif
 $endif
 $if(has_short_option)

@@ -46,8 +46,14 @@ $section(enum_types)
 struct $(args_info)
 {
   $section(option_arg)
-  $section(option_given)
-$section(group_counters)$section(mode_counters)} ;
+$section(option_given)
+$if(handle_unnamed)
+  char **inputs ; /**< @brief unamed options (options without names) */
+  unsigned inputs_num ; /**< @brief unamed options number */
+$endif
+  $lines(group_counters)
+  $lines(mode_counters)
+} ;
 
 /** @brief The additional parameters to pass to parser functions */
 struct $(parser_name)_params

@@ -1,2 +1,2 @@
-static const char $(target)_text_$(target_index)[] = $(initializer);
+static const char $(target)_text_$(target_index)[] = $section(initializer);
 

@@ -5,7 +5,7 @@ $else
 $if(own_text)
 $if(own_array)
 {
-  static const char text[] = $(initializer);
+  static const char text[] = $section(initializer);
   $(target)[$(target_index)] = text;
 }
 $else
@@ -20,7 +20,7 @@ $if(own_array)
 $(target)_text_$(target_index),
 $else
 $if(compound)
-(const char []) $(initializer),
+(const char []) $section(initializer),
 $else
 "$(contents)",
 $endif

@@ -1,4 +1,4 @@
-$(list_free)$\
+$lines(list_free)
 $if(include_getopt)
 custom_getopt_settle ();
 $endif

@@ -18,6 +18,7 @@ struct Case {
   GeneratorSection section;
   unsigned indent;
   std::string expected;
+  Spacing spacing = Spacing::tight;  // as the source places the section
 };
 
 const std::string kAdditional = "(additional_error ? additional_error : \"\")";
@@ -75,14 +76,15 @@ const Case kCases[] = {
      "{\n"
      "  if (! args_info->my_g_group_counter)\n"
      "    return;\n"
-     "  \n"
+     "\n"
      "  args_info->one_given = 0 ;\n"
      "  free_string_field (&(args_info->one_arg));\n"
      "  free_string_field (&(args_info->one_orig));\n"
      "  args_info->many_given = 0 ; args_info->many_group = 0 ;\n"
      "  args_info->my_g_group_counter = 0;\n"
      "}\n"
-     "\n"},
+     "\n",
+     Spacing::blank_after},
 
     {"three modes give three pairwise checks; a mode without options none",
      "defmode \"c\"\ndefmode \"a\"\ndefmode \"b-x\"\ndefmode \"idle\"\n"
@@ -126,7 +128,8 @@ const Case kCases[] = {
      "    c_given[0] = args_info->c1_given != 0;\n"
      "    c_given[1] = -1;\n"
      "    error_occurred += check_modes(b_x_given, b_x_desc, c_given, c_desc);\n"
-     "  }\n"},
+     "  }\n",
+     Spacing::blank_before},
 
     {"one mode: no mode check",
      "defmode \"a\"\nmodeoption \"a1\" - \"d\" mode=\"a\" optional\n",
@@ -182,7 +185,7 @@ class GroupModeChecksTest : public ::testing::Test {
 
 TEST_F(GroupModeChecksTest, WrittenText) {
   for (const Case &c : kCases) {
-    EXPECT_EQ(written_section(c.qrl, c.section, c.indent), c.expected) << c.name;
+    EXPECT_EQ(written_section(c.qrl, c.section, c.indent, c.spacing), c.expected) << c.name;
     reset();
   }
 }

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -28,12 +29,18 @@ class HeaderSectionsTest : public ::testing::Test {
 
   using Section = GeneratorSection;
 
-  std::string write(Section section, unsigned indent, Settings settings = {}) {
+  // The section at its mark, as the header writes it; with `spacing`, at
+  // a mark of lines.
+  std::string write(Section section, unsigned column, Settings settings = {},
+                    std::optional<Spacing> spacing = std::nullopt) {
     const HelpFacts help = help_facts(settings);
     CmdlineParserCreator generator(settings, help);
-    std::ostringstream out;
-    (generator.*section)(out, indent);
-    return out.str();
+    return spacing ? placed_section(generator, section, column, *spacing)
+                   : section_at_mark(generator, section, column);
+  }
+  std::string placed(Section section, unsigned column, Settings settings = {},
+                     Spacing spacing = Spacing::tight) {
+    return write(section, column, settings, spacing);
   }
 };
 
@@ -59,8 +66,10 @@ TEST_F(HeaderSectionsTest, NoEnumNoValuesNoCountersWriteNothing) {
       &CmdlineParserCreator::generate_enum_types, &CmdlineParserCreator::generate_group_counters,
       &CmdlineParserCreator::generate_mode_counters, &CmdlineParserCreator::generate_option_values_decl,
       &CmdlineParserCreator::generate_option_values};
-  for (Section section : sections)
+  for (Section section : sections) {
     EXPECT_EQ(write(section, 2), "");
+    EXPECT_EQ(placed(section, 2, {}, Spacing::blank_after), "");
+  }
 }
 
 TEST_F(HeaderSectionsTest, FieldsFollowTheirIndentation) {
@@ -75,16 +84,11 @@ TEST_F(HeaderSectionsTest, FieldsFollowTheirIndentation) {
             "    int flag_flag;\t/**< @brief second (default=on).  */\n"
             "    const char *flag_help; /**< @brief second help description.  */\n"
             "    ");
-  // The given fields end with a line feed; the unnamed arguments follow
-  // after a blank line and without one.
-  Settings unnamed;
-  unnamed.unnamed_options = "FILE";
-  EXPECT_EQ(write(&CmdlineParserCreator::generate_option_given, 4, unnamed),
-            "unsigned int a_b_given ;\t/**< @brief Whether a-b was given.  */\n"
-            "    unsigned int flag_given ;\t/**< @brief Whether flag was given.  */\n"
-            "\n"
-            "    char **inputs ; /**< @brief unamed options (options without names) */\n"
-            "    unsigned inputs_num ; /**< @brief unamed options number */");
+  // The given fields, at a mark that opens its line, each at the members'
+  // column and ended by a line feed.
+  EXPECT_EQ(write(&CmdlineParserCreator::generate_option_given, 0),
+            "  unsigned int a_b_given ;\t/**< @brief Whether a-b was given.  */\n"
+            "  unsigned int flag_given ;\t/**< @brief Whether flag was given.  */\n");
 }
 
 TEST_F(HeaderSectionsTest, CountersAreInNameOrderEachOnItsOwnLine) {
@@ -92,10 +96,10 @@ TEST_F(HeaderSectionsTest, CountersAreInNameOrderEachOnItsOwnLine) {
        "groupoption \"a\" - \"d\" group=\"zeta\"\n"
        "groupoption \"b\" - \"d\" group=\"my grp\"\n"
        "modeoption \"c\" - \"d\" mode=\"m-1\"\n");
-  EXPECT_EQ(write(&CmdlineParserCreator::generate_group_counters, 2),
+  EXPECT_EQ(placed(&CmdlineParserCreator::generate_group_counters, 2),
             "  int my_grp_group_counter; /**< @brief Counter for group my_grp */\n"
             "  int zeta_group_counter; /**< @brief Counter for group zeta */\n");
-  EXPECT_EQ(write(&CmdlineParserCreator::generate_mode_counters, 2),
+  EXPECT_EQ(placed(&CmdlineParserCreator::generate_mode_counters, 2),
             "  int m_1_mode_counter; /**< @brief Counter for mode m_1 */\n");
 }
 
@@ -105,7 +109,7 @@ TEST_F(HeaderSectionsTest, ValuesArraysKeepEveryValueInsideItsLiteral) {
        "option \"odd*/\" - \"d\" values=\"q\\\"uote\",\"back\\\\slash\",\"two\\nlines\",\"?" "?=\" optional\n");
   Settings settings;
   settings.function_name = "my-parser";
-  EXPECT_EQ(write(&CmdlineParserCreator::generate_option_values, 0, settings),
+  EXPECT_EQ(placed(&CmdlineParserCreator::generate_option_values, 0, settings, Spacing::blank_after),
             "const char *my_parser_mode_values[] = {\"a\", \"b\", 0}; /*< Possible values for mode. */\n"
             "const char *my_parser_odd___values[] = {\"q\\\"uote\", \"back\\\\slash\", \"two\\nlines\", \"?\\?=\", 0}; "
             "/*< Possible values for odd*\\/. */\n"

@@ -234,9 +234,8 @@ TEST_F(HelpTextTest, ShortArrayPointsAtTheEqualRowsOfTheLongOne) {
       "section \"A\"\noption \"secret\" - \"invisible\" hidden optional\n"
       "section \"B\"\noption \"shown\" s \"visible\" optional\n",
       settings);
-  std::ostringstream out;
-  gen.generate_help_option_print(out, 2);
-  EXPECT_EQ(out.str(), "x_help[0] = \"B:\";\n  x_help[1] = x_full_help[3];\n  x_help[2] = 0; \n  ");
+  EXPECT_EQ(placed_section(gen, &CmdlineParserCreator::generate_help_option_print, 2),
+            "  x_help[0] = \"B:\";\n  x_help[1] = x_full_help[3];\n  x_help[2] = 0; \n");
   EXPECT_EQ(gen.help_array_size, "3");
 }
 
@@ -263,11 +262,12 @@ TEST_F(HelpTextTest, HelpArraysAreFilledFromTheLongestList) {
     Settings settings = without_automatic_options();
     settings.struct_name = "x";
     CmdlineParserCreator &gen = load(c.qrl, settings);
-    std::ostringstream help, full;
-    gen.generate_full_help_option_print(full, 0);
-    gen.generate_help_option_print(help, 0);
-    EXPECT_EQ(help.str(), c.help) << c.qrl;
-    EXPECT_EQ(full.str(), c.full_help) << c.qrl;
+    const std::string full =
+        placed_section(gen, &CmdlineParserCreator::generate_full_help_option_print, 0);
+    const std::string help =
+        placed_section(gen, &CmdlineParserCreator::generate_help_option_print, 0);
+    EXPECT_EQ(help, c.help) << c.qrl;
+    EXPECT_EQ(full, c.full_help) << c.qrl;
     EXPECT_EQ(gen.help_array_size, c.size_after_help) << c.qrl;
     reset();
   }
@@ -278,23 +278,30 @@ TEST_F(HelpTextTest, RowsAreSafeInsideCStringLiterals) {
                                    without_automatic_options());
   const std::string line = "      --q  why?? \\\"quoted\\\"";
   EXPECT_EQ(lines(false, false), Lines{line});
-  std::ostringstream rows;
-  gen.generate_help_option_print(rows, 2);
-  EXPECT_EQ(rows.str(), "\"      --q  why?\\? \\\"quoted\\\"\",\n  ");
+  EXPECT_EQ(placed_section(gen, &CmdlineParserCreator::generate_help_option_print, 2),
+            "  \"      --q  why?\\? \\\"quoted\\\"\",\n");
 }
 
 // A row too long for a literal becomes a char array: each byte the
 // contents stand for, 16 a line, as a character constant (escaped where it
 // must be), then the NUL.
 TEST(CharArrayInitializer, HoldsTheBytesTheContentsStandFor) {
-  std::string text = "[";
-  append_char_array_initializer(text, "abcdefghijklmnop'\\\n\303\251?");
-  EXPECT_EQ(text,
+  // Written at a mark within running text: its lines at the base.
+  auto written = [](const std::string &contents, unsigned indent) {
+    std::ostringstream out;
+    LineText lines(out, indent);
+    lines.text("[", 1);
+    CharArrayInitializer initializer;
+    initializer.set(contents);
+    lines.section(initializer.section(), 0);
+    lines.finish();
+    return out.str();
+  };
+  EXPECT_EQ(written("abcdefghijklmnop'\\\n\303\251?", 0),
             "[{\n  'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h', 'i', 'j', 'k', 'l', 'm', 'n', 'o', 'p',"
             "\n  '\\047', '\\134', '\\012', '\\303', '\\251', '?',\n  0}");
-  text.clear();
-  append_char_array_initializer(text, "");
-  EXPECT_EQ(text, "{\n  0}");
+  EXPECT_EQ(written("", 0), "[{\n  0}");
+  EXPECT_EQ(written("ab", 4), "[{\n      'a', 'b',\n      0}");
 }
 
 TEST_F(HelpTextTest, UsageLine) {

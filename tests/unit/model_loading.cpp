@@ -4,6 +4,7 @@
 
 #include <sstream>
 
+#include "gen/template_section.h"
 #include "lang/frontend.h"
 #include "model/globals.h"
 #include "model_completion.h"
@@ -25,14 +26,41 @@ void load_model(const std::string &description, const Settings &settings) {
 }
 
 std::string written_section(const std::string &description, GeneratorSection section,
-                            unsigned indent) {
+                            unsigned indent, Spacing spacing) {
   Settings settings;
   settings.no_help = true;
   settings.no_version = true;
   load_model(description, settings);
   const HelpFacts help = help_facts(settings);
   CmdlineParserCreator generator(settings, help);
+  return placed_section(generator, section, indent, spacing);
+}
+
+namespace {
+
+// The section written into a writer at no indentation, at a mark of either
+// kind.
+template <typename Mark>
+std::string written_at(CmdlineParserCreator &generator, GeneratorSection section, Mark mark) {
   std::ostringstream out;
-  (generator.*section)(out, indent);
+  LineText lines(out, 0);
+  const auto call = [&generator, section](LineText &into) { (generator.*section)(into); };
+  mark(lines, TemplateSection::of(call));
+  lines.finish();
   return out.str();
+}
+
+}  // namespace
+
+std::string placed_section(CmdlineParserCreator &generator, GeneratorSection section,
+                           unsigned column, Spacing spacing) {
+  return written_at(generator, section, [&](LineText &lines, const TemplateSection &s) {
+    lines.section(s, column, spacing);
+  });
+}
+
+std::string section_at_mark(CmdlineParserCreator &generator, GeneratorSection section,
+                            unsigned column) {
+  return written_at(generator, section,
+                    [&](LineText &lines, const TemplateSection &s) { lines.section(s, column); });
 }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "gen/cmdline_parser_creator.h"
+#include "gen/line_text.h"
 #include "settings.h"
 
 // Starts from an empty model. The settings give the tool options
@@ -13,9 +14,19 @@
 // the front end rejects, or unsound dependencies, fail the test.
 void load_model(const std::string &description, const Settings &settings = {});
 
-using GeneratorSection = void (CmdlineParserCreator::*)(std::ostream &, unsigned);
+using GeneratorSection = void (CmdlineParserCreator::*)(LineText &);
 
-// One computed section as the generator writes it for the description at
-// the given column, the automatic help and version options left out.
+// A computed section of the generator as a file's writer writes it at a
+// $lines mark at `column`, placed with `spacing`.
+std::string placed_section(CmdlineParserCreator &generator, GeneratorSection section,
+                           unsigned column, Spacing spacing = Spacing::tight);
+// A computed section as the writer writes it at a $section mark at
+// `column`, the text before the mark written already.
+std::string section_at_mark(CmdlineParserCreator &generator, GeneratorSection section,
+                            unsigned column);
+
+// One computed section as the generator writes it for the description,
+// placed at the given column, the automatic help and version options left
+// out.
 std::string written_section(const std::string &description, GeneratorSection section,
-                            unsigned indent);
+                            unsigned indent, Spacing spacing = Spacing::tight);

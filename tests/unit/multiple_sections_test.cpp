@@ -17,6 +17,7 @@ struct Case {
   const char *qrl;
   GeneratorSection section;
   std::string expected;
+  Spacing spacing = Spacing::tight;  // as the source places the section
 };
 
 const char kTypes[] =
@@ -71,7 +72,8 @@ const Case kCases[] = {
     {"the counts of every multiple option, after an empty line", kTypes,
      &CmdlineParserCreator::generate_update_multiple_given,
      "\n" + count("str") + count("flags") + count("num") + count("sh") + count("ld") +
-         count("ll") + count("col") + count("word")},
+         count("ll") + count("col") + count("word"),
+     Spacing::blank_before},
 
     {"no multiple option: no counts", "option \"one\" o \"d\" string optional\n",
      &CmdlineParserCreator::generate_update_multiple_given, ""},
@@ -119,7 +121,7 @@ class MultipleSectionsTest : public ::testing::Test {
 
 TEST_F(MultipleSectionsTest, WrittenText) {
   for (const Case &c : kCases) {
-    EXPECT_EQ(written_section(c.qrl, c.section, 2), c.expected) << c.name;
+    EXPECT_EQ(written_section(c.qrl, c.section, 2, c.spacing), c.expected) << c.name;
   }
 }
 

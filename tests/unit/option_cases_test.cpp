@@ -34,16 +34,13 @@ class OptionCasesTest : public ::testing::Test {
     const HelpFacts help = help_facts(settings);
     CmdlineParserCreator generator(settings, help);
     Written written;
-    std::ostringstream short_out, long_out, labels_out, table_out;
-    generator.generate_handle_option(short_out, short_column);
-    generator.generate_handle_no_short_option(long_out, long_column);
-    generator.generate_shared_prefix_labels(labels_out, 8);
-    generator.generate_long_option_struct(table_out, 8);
-    written.short_cases = short_out.str();
-    written.long_cases = long_out.str();
-    written.labels = labels_out.str();
+    using C = CmdlineParserCreator;
+    written.short_cases = placed_section(generator, &C::generate_handle_option, short_column);
+    written.long_cases =
+        placed_section(generator, &C::generate_handle_no_short_option, long_column);
+    written.labels = placed_section(generator, &C::generate_shared_prefix_labels, 8);
     written.question_mark_case = generator.handle_question_mark;
-    written.long_options = table_out.str();
+    written.long_options = placed_section(generator, &C::generate_long_option_struct, 8);
     written.getopt_string = generator.generate_getopt_string();
     return written;
   }
@@ -56,9 +53,8 @@ Settings without_help_and_version() {
   return settings;
 }
 
-// At the columns of the source file: the sections indent their first
-// fragment themselves, every line after a line feed carries the column, and
-// the long-only links follow one another without a second indentation.
+// At the columns of the source file: every line at the column, those
+// without text empty, and the long-only links one after another.
 TEST_F(OptionCasesTest, AutomaticHelpAndVersionAndOrdinaryCasesAtTheirColumns) {
   const Written w = write(
       "option \"str\" s \"a string\" string values=\"one\",\"two\" default=\"one\" optional\n"
@@ -79,8 +75,8 @@ TEST_F(OptionCasesTest, AutomaticHelpAndVersionAndOrdinaryCasesAtTheirColumns) {
             b8 + "  exit (EXIT_SUCCESS);\n"
             "\n" +
             b8 + "case 's':\t/* a string.  */\n" +
-            b8 + "\n" +
-            b8 + "\n" +
+            "\n" +
+            "\n" +
             b8 + "  if (update_arg( (void *)&(args_info->str_arg), \n" +
             b8 + "       &(args_info->str_orig), &(args_info->str_given),\n" +
             b8 + "      &(local_args_info.str_given), optarg, cmdline_parser_str_values, \"one\", ARG_STRING,\n" +
@@ -88,17 +84,17 @@ TEST_F(OptionCasesTest, AutomaticHelpAndVersionAndOrdinaryCasesAtTheirColumns) {
             b8 + "      \"str\", 's',\n" +
             b8 + "      additional_error))\n" +
             b8 + "    goto failure;\n" +
-            b8 + "\n" +
+            "\n" +
             b8 + "  break;\n" +
             b8 + "case 'v':\t/* be loud.  */\n" +
-            b8 + "\n" +
-            b8 + "\n" +
+            "\n" +
+            "\n" +
             b8 + "  if (update_arg((void *)&(args_info->verbose_flag), 0, &(args_info->verbose_given),\n" +
             b8 + "      &(local_args_info.verbose_given), optarg, 0, 0, ARG_FLAG,\n" +
             b8 + "      check_ambiguity, override, 1, 0, \"verbose\", 'v',\n" +
             b8 + "      additional_error))\n" +
             b8 + "    goto failure;\n" +
-            b8 + "\n" +
+            "\n" +
             b8 + "  break;\n");
   // full-help ends the program: the first ordinary option still opens the
   // chain with a plain if.
@@ -112,8 +108,8 @@ TEST_F(OptionCasesTest, AutomaticHelpAndVersionAndOrdinaryCasesAtTheirColumns) {
             b10 + "/* hidden one.  */\n" +
             b10 + "if (strcmp (long_options[option_index].name, \"secret\") == 0)\n" +
             b10 + "{\n" +
-            b10 + "\n" +
-            b10 + "\n" +
+            "\n" +
+            "\n" +
             b10 + "  if (update_arg( (void *)&(args_info->secret_arg), \n" +
             b10 + "       &(args_info->secret_orig), &(args_info->secret_given),\n" +
             b10 + "      &(local_args_info.secret_given), optarg, 0, 0, ARG_INT,\n" +
@@ -121,13 +117,13 @@ TEST_F(OptionCasesTest, AutomaticHelpAndVersionAndOrdinaryCasesAtTheirColumns) {
             b10 + "      \"secret\", '-',\n" +
             b10 + "      additional_error))\n" +
             b10 + "    goto failure;\n" +
-            b10 + "\n" +
+            "\n" +
             b10 + "}\n" +
             b10 + "/* the level.  */\n" +
             b10 + "else if (strcmp (long_options[option_index].name, \"level\") == 0)\n" +
             b10 + "{\n" +
-            b10 + "\n" +
-            b10 + "\n" +
+            "\n" +
+            "\n" +
             b10 + "  if (update_arg( (void *)&(args_info->level_arg), \n" +
             b10 + "       &(args_info->level_orig), &(args_info->level_given),\n" +
             b10 + "      &(local_args_info.level_given), optarg, 0, 0, ARG_INT,\n" +
@@ -135,9 +131,9 @@ TEST_F(OptionCasesTest, AutomaticHelpAndVersionAndOrdinaryCasesAtTheirColumns) {
             b10 + "      \"level\", '-',\n" +
             b10 + "      additional_error))\n" +
             b10 + "    goto failure;\n" +
-            b10 + "\n" +
+            "\n" +
             b10 + "}\n" +
-            b10 + "\n" +
+            "\n" +
             b10 + "break;\n");
   EXPECT_TRUE(w.question_mark_case);
 }
@@ -287,8 +283,7 @@ const CaseRow case_rows[] = {
      "  cmdline_parser_print_version ();\n"
      "  cmdline_parser_free (&local_args_info);\n"
      "  exit (EXIT_SUCCESS);\n"
-     "}\n"
-     "\n"},
+     "}\n"},
     {"groups, modes and multiple options",
      "defgroup \"my grp\" groupdesc=\"g\"\n"
      "groupoption \"alpha\" a \"first\" string group=\"my grp\"\n"
@@ -421,8 +416,7 @@ TEST_F(OptionCasesTest, HelpOptionsOfTheFileAnswerByTheirLetter) {
             "case 'x':\t/* Print help, including all details and hidden options, and exit.  */\n"
             "  cmdline_parser_print_detailed_help ();\n"
             "  cmdline_parser_free (&local_args_info);\n"
-            "  exit (EXIT_SUCCESS);\n"
-            "\n");
+            "  exit (EXIT_SUCCESS);\n");
   // After a help fragment that follows a link of the chain, the next link
   // gets its indentation back.
   const std::string full_help_on =

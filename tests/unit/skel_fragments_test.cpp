@@ -10,7 +10,6 @@
 #include <string>
 #include <vector>
 
-#include "gen/file_text.h"
 #include "gen/line_text.h"
 #include "gen/template_reader.h"
 #include "test_fragments.h"
@@ -20,7 +19,7 @@ namespace {
 template <typename Fragment>
 std::string written(const Fragment &fragment, unsigned indent) {
   std::ostringstream out;
-  FileText text(out, indent);
+  LineText text(out, indent);
   fragment.write(text);
   text.finish();
   return out.str();
@@ -86,31 +85,33 @@ TEST(TemplateValueType, LongPassagesWriteTheirLinesAsShortOnes) {
   }
 }
 
-// Sections that write known lines and note the columns they are given.
+// Sections that write known lines.
 struct Sections {
   std::string inner_text = "z;";
-  std::vector<unsigned> columns;
 
-  void members(std::ostream &out, unsigned column) {
-    columns.push_back(column);
-    out << "int a;\n" << std::string(column, ' ') << "int b;";
+  static void put(LineText &out, const std::string &text) { out.text(text.data(), text.size()); }
+  void members(LineText &out) {
+    put(out, "int a;");
+    out.line_feed();
+    put(out, "int b;");
   }
-  void counters(std::ostream &out, unsigned column) {
-    columns.push_back(column);
-    out << std::string(column + 2, ' ') << "int n;\n";
+  void counters(LineText &out) {
+    put(out, "  int n;");
+    out.line_feed();
   }
-  // Leaves its first line's indentation to the caller; ends in empty lines.
-  void body(std::ostream &out, unsigned column) {
-    columns.push_back(column);
-    out << "x = 1;\n\n" << std::string(column, ' ') << "y = 2;\n\n";
+  // Ends in empty lines.
+  void body(LineText &out) {
+    put(out, "x = 1;");
+    out.line_feed();
+    out.line_feed();
+    put(out, "y = 2;");
+    out.line_feed();
+    out.line_feed();
   }
-  void inner(std::ostream &out, unsigned column) {
-    columns.push_back(column);
-    out << inner_text;
-  }
-  void functions(std::ostream &out, unsigned column) {
-    columns.push_back(column);
-    out << "int g;\n";
+  void inner(LineText &out) { put(out, inner_text); }
+  void functions(LineText &out) {
+    put(out, "int g;");
+    out.line_feed();
   }
 
   sections_test_fragment fragment() {
@@ -145,32 +146,27 @@ TEST(TemplateValueType, SectionsAreWrittenAtTheirMarkOrPlacedAsLines) {
             "\n"
             "  y = 2;\n"
             "}\n");
-  EXPECT_EQ(sections.columns, (std::vector<unsigned>{2, 0, 2, 4, 0, 2}));
 
   // A section that writes nothing leaves no trace, its spacing neither.
   sections.inner_text.clear();
   const std::string without_inner = written(sections.fragment(), 0);
   EXPECT_NE(without_inner.find("  y = 2;\nint g;\n"), std::string::npos) << without_inner;
 
-  // At a base indentation every section is given base + its column, and
+  // At a base indentation every section stands at base + its column, and
   // the text after a section of lines starts at the base.
-  sections.columns.clear();
   const std::string indented = written(sections.fragment(), 3);
-  EXPECT_EQ(sections.columns, (std::vector<unsigned>{5, 3, 5, 7, 3, 5}));
+  EXPECT_NE(indented.find("{\n     int a;\n     int b;\n     int n;\n   } ;\n"),
+            std::string::npos)
+      << indented;
   EXPECT_EQ(indented.substr(indented.size() - 20), "     y = 2;\n   }\n   ") << indented;
 }
 
 TEST(TemplateValueType, FunctionObjectsServeAsSections) {
   Sections sections;
   sections_test_fragment fragment = sections.fragment();
-  unsigned seen = 0;
-  const auto members = [&seen](std::ostream &out, unsigned column) {
-    seen = column;
-    out << "char c;";
-  };
+  const auto members = [](LineText &out) { out.text("char c;", 7); };
   fragment.members = TemplateSection::of(members);
   EXPECT_EQ(written(fragment, 0).substr(0, 20), "struct s {\n  char c;");
-  EXPECT_EQ(seen, 2u);
 }
 
 TEST(TemplateValueTypeDeathTest, AnUnsetSectionAborts) {
@@ -195,29 +191,19 @@ TEST(TemplateReaderDeathTest, MalformedMarksAbort) {
 }
 
 // Lines after a line feed start at the indentation only once text follows:
-// a section without lines writes nothing, and a value spanning the buffer
-// keeps its indentation.
+// a value spanning the buffer keeps its indentation.
 TEST(LineText, IndentsLazily) {
-  {
-    std::ostringstream out;
-    LineText lines(out, 4, LineText::FRAGMENT_BUFFER);
-    lines.blanks();
-    lines.finish_trimmed();
-    EXPECT_EQ(out.str(), "");
-  }
-  {
-    std::ostringstream out;
-    LineText lines(out, 3, LineText::FRAGMENT_BUFFER);
-    const std::string value = std::string(600, 'x') + "\n" + std::string(600, 'y');
-    lines.blanks();
-    lines.value(value, 5, true);
-    lines.line_feed();
-    lines.text("z", 1);
-    lines.line_feed();
-    lines.finish_trimmed();
-    EXPECT_EQ(out.str(), "   " + std::string(600, 'x') + "\n" + std::string(8, ' ') +
-                             std::string(600, 'y') + "\n   z\n");
-  }
+  std::ostringstream out;
+  LineText lines(out, 3, LineText::FRAGMENT_BUFFER);
+  const std::string value = std::string(600, 'x') + "\n" + std::string(600, 'y');
+  lines.line_feed();
+  lines.value(value, 5, true);
+  lines.line_feed();
+  lines.text("z", 1);
+  lines.line_feed();
+  lines.finish();
+  EXPECT_EQ(out.str(), "\n   " + std::string(600, 'x') + "\n" + std::string(8, ' ') +
+                           std::string(600, 'y') + "\n   z\n   ");
 }
 
 }  // namespace

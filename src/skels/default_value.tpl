@@ -1,1 +1,0 @@
-$if(quoted)"$(value)"$else$(value)$endif$\

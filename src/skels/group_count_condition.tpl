@@ -1,5 +1,0 @@
-$if(required)
-== 0$\
-$else
-> 1$\
-$endif

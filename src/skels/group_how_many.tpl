@@ -1,5 +1,0 @@
-$if(required)
-One$\
-$else
-At most one$\
-$endif

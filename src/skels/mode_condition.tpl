@@ -1,1 +1,0 @@
-args_info->$(mode)_mode_counter && $\
