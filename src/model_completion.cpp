@@ -12,7 +12,7 @@ namespace {
 // Free text still pending at the end of the file follows the last option.
 void attach_pending_text() {
   if (current_text && !quorrel_options.empty()) {
-    quorrel_options.back().text_after = std::move(*current_text);
+    quorrel_options.back().text_after = std::make_unique<std::string>(std::move(*current_text));
     current_text.reset();
   }
 }
@@ -31,7 +31,7 @@ bool complete_model(const Settings &settings) {
 
   attach_pending_text();
 
-  IdentifierCheck identifiers;
+  IdentifierCheck identifiers(quorrel_options.size());
   bool sound = true;
   for (const auto &record : quorrel_options) {
     quorrel_option &opt = *record;

@@ -205,7 +205,7 @@ void CmdlineParserCreator::generate_handle_required(LineText &out) {
       continue;
     // An option of a mode is checked only when some option of its mode was
     // given. Options of one mode come in runs: its name is made once per run.
-    check.in_mode = opt->mode_name.has_value();
+    check.in_mode = opt->mode_name != nullptr;
     if (check.in_mode && (mode.empty() || *opt->mode_name != last_mode)) {
       last_mode = *opt->mode_name;
       mode = canonize_name(last_mode);

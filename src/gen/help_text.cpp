@@ -347,7 +347,7 @@ namespace {
 // of line ends (one in two bytes at most) gains a line break and at most 34
 // blanks, and so does each wrap (one in 22 bytes at most).
 std::size_t help_rows_bound(const quorrel_option &opt, const std::string &show_required) {
-  auto size = [](const std::optional<std::string> &text) -> std::size_t { return text ? text->size() : 0; };
+  auto size = [](const auto &text) -> std::size_t { return text ? text->size() : 0; };
   auto shared_size = [](const shared_text &text) -> std::size_t { return text ? text->size() : 0; };
   auto wrapped = [](std::size_t n) { return 20 * n + 200; };
   // The option line: its names unwrapped, then the description with its

@@ -17,7 +17,7 @@ unsigned long literal_length(const std::string &text, bool format) {
 }
 
 // Reports the text when it is too long; true when it is not.
-bool short_enough(const std::optional<std::string> &text, const char *what, bool format, unsigned long limit,
+bool short_enough(const std::string *text, const char *what, bool format, unsigned long limit,
                   const char *file, int line) {
   if (!text)
     return true;
@@ -35,6 +35,16 @@ bool short_enough(const std::optional<std::string> &text, const char *what, bool
     std::fprintf(stderr, "%s: %s too long: %lu characters (at most %lu)\n", file_or_tool(file),
                  what, length, limit);
   return false;
+}
+
+bool short_enough(const std::optional<std::string> &text, const char *what, bool format,
+                  unsigned long limit, const char *file, int line) {
+  return short_enough(text ? &*text : nullptr, what, format, limit, file, line);
+}
+
+bool short_enough(const std::unique_ptr<std::string> &text, const char *what, bool format,
+                  unsigned long limit, const char *file, int line) {
+  return short_enough(text.get(), what, format, limit, file, line);
 }
 
 }  // namespace

@@ -121,8 +121,8 @@ void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) 
     option.default_value =
         opt.has_default && opt.default_value ? &literal_safe(*opt.default_value, default_scratch) : nullptr;
     option.type_constant = &type_constant_text(opt);
-    option.in_group = opt.group_name.has_value();
-    option.in_mode = opt.mode_name.has_value();
+    option.in_group = opt.group_name != nullptr;
+    option.in_mode = opt.mode_name != nullptr;
     option.group_or_mode = &empty;
     if (option.in_group || option.in_mode) {
       const std::string &name = option.in_mode ? *opt.mode_name : *opt.group_name;

@@ -33,7 +33,7 @@ const std::string_view args_info_name = "args_info";
 // An occurrence bound as a C constant: the number without leading zeros
 // (they would make it octal, or invalid with an 8 or 9). Bounds beyond int
 // were rejected when the option was defined.
-std::string_view bound_constant(const std::optional<std::string> &bound) {
+std::string_view bound_constant(const std::unique_ptr<std::string> &bound) {
   static const std::string zero = "0";
   static const std::string largest = largest_bound();
   const std::string &text = bound ? *bound : zero;

@@ -56,7 +56,7 @@ bool has_options_with_type() {
 }
 
 bool has_options_with_mode() {
-  return some_option([](const quorrel_option &o) { return o.mode_name.has_value(); });
+  return some_option([](const quorrel_option &o) { return o.mode_name != nullptr; });
 }
 
 bool has_options_with_details(bool strict_hidden) {
@@ -75,7 +75,7 @@ bool has_required() {
 }
 
 bool has_dependencies() {
-  return some_option([](const quorrel_option &o) { return o.dependon.has_value(); });
+  return some_option([](const quorrel_option &o) { return o.dependon != nullptr; });
 }
 
 bool has_hidden_options() {

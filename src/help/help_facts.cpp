@@ -288,7 +288,7 @@ HelpFacts help_facts(const Settings &settings, const HelpNeeds &needs) {
   bool any_details = false;
   for (const auto &opt : quorrel_options) {
     any_hidden |= opt->hidden;
-    any_details |= opt->details.has_value();
+    any_details |= opt->details != nullptr;
   }
   if (needs.members)
     members_by_name(help.group_members, help.mode_members);

@@ -60,11 +60,11 @@ bool finish_option(const ParseContext &context, int line, int kind,
 
 void add_free_text(const std::string &text) {
   if (current_option) {
-    std::optional<std::string> &after = current_option->text_after;
+    std::unique_ptr<std::string> &after = current_option->text_after;
     if (after)
       *after += text;
     else
-      after = text;
+      after = std::make_unique<std::string>(text);
   } else {
     quorrel_set_text(text.c_str());
   }

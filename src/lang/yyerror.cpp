@@ -34,14 +34,14 @@ std::string status_message(int status, const quorrel_option &opt) {
     case VERSION_REDEFINED:
       return "if you want to redefine --version, please use option --no-version";
     case OCCURRENCE_BOUND_TOO_LARGE: {
-      const std::string min = opt.multiple_min.value_or("0");
+      const std::string min = text_or(opt.multiple_min, "0");
       const std::string bound =
-          compare_decimal(min, largest_bound()) > 0 ? min : opt.multiple_max.value_or("0");
+          compare_decimal(min, largest_bound()) > 0 ? min : text_or(opt.multiple_max, "0");
       return "invalid occurrence bound: " + bound + " is greater than " + largest_bound();
     }
     case OCCURRENCE_BOUNDS_REVERSED:
-      return "invalid occurrence bounds: the minimum " + opt.multiple_min.value_or("0") +
-             " is greater than the maximum " + opt.multiple_max.value_or("0");
+      return "invalid occurrence bounds: the minimum " + text_or(opt.multiple_min, "0") +
+             " is greater than the maximum " + text_or(opt.multiple_max, "0");
     case NUL_ESCAPE_IN_NAME: return option_nul_escape_report(opt);
     default: return "bug found!!";
   }

@@ -69,8 +69,11 @@ class Identifiers {
  public:
   explicit Identifiers(std::vector<Report> &reports) : reports(reports) {}
 
+  // Room for `count` identifiers: the table does not grow while they come.
+  void reserve(std::size_t count) { taken.reserve(count); }
+
   void claim(const std::string &identifier, const Origin &origin) {
-    auto inserted = taken.emplace(identifier, origin);
+    auto inserted = taken.try_emplace(identifier, origin);
     if (inserted.second)
       return;
     // The report goes to the definition in the file.
@@ -130,7 +133,12 @@ struct IdentifierCheck::Namespaces {
   Identifiers constants;
 };
 
-IdentifierCheck::IdentifierCheck() : namespaces(std::make_unique<Namespaces>()) {}
+IdentifierCheck::IdentifierCheck(std::size_t options)
+    : namespaces(std::make_unique<Namespaces>()) {
+  // A table that grows rehashes every identifier it holds; at tens of
+  // thousands of options that walk no longer stays in the cache.
+  namespaces->variables.reserve(options);
+}
 
 IdentifierCheck::~IdentifierCheck() = default;
 

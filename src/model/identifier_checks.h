@@ -3,6 +3,7 @@
 // same one.
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 struct quorrel_option;
@@ -14,9 +15,10 @@ struct quorrel_option;
 // at a time, in list order, once the automatic options are added and the
 // option has its variable name: check for each option; then finish for the
 // groups and modes and the reports, true when there was nothing to report.
+// `options`: how many options will be checked.
 class IdentifierCheck {
  public:
-  IdentifierCheck();
+  explicit IdentifierCheck(std::size_t options);
   ~IdentifierCheck();
   void check(const quorrel_option &opt);
   bool finish();

@@ -25,12 +25,12 @@ std::string nul_escape_report(const char *kind, const std::string &name) {
 std::string option_nul_escape_report(const quorrel_option &opt) {
   struct Name {
     const char *kind;
-    const std::optional<std::string> &text;
+    const std::string *text;  // null: not given
   };
-  const Name names[] = {{"long name", opt.long_name},
-                        {"group name", opt.group_name},
-                        {"mode name", opt.mode_name},
-                        {"dependon", opt.dependon}};
+  const Name names[] = {{"long name", opt.long_name ? &*opt.long_name : nullptr},
+                        {"group name", opt.group_name.get()},
+                        {"mode name", opt.mode_name.get()},
+                        {"dependon", opt.dependon.get()}};
   for (const Name &name : names)
     if (name.text) {
       std::string report = nul_escape_report(name.kind, *name.text);

@@ -51,8 +51,8 @@ int check_default_and_values(quorrel_option &opt) {
 int check_occurrence_bounds(const quorrel_option &opt) {
   if (!opt.multiple)
     return QUORREL_OK;
-  const std::string min = opt.multiple_min.value_or("0");
-  const std::string max = opt.multiple_max.value_or("0");
+  const std::string min = text_or(opt.multiple_min, "0");
+  const std::string max = text_or(opt.multiple_max, "0");
   const std::string largest = largest_bound();
   if (compare_decimal(min, largest) > 0 || compare_decimal(max, largest) > 0)
     return OCCURRENCE_BOUND_TOO_LARGE;
@@ -79,7 +79,7 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
   opt.section = current_section;
   opt.section_desc = current_section_desc;
   if (current_text)
-    opt.text_before = std::move(current_text);
+    opt.text_before = held_text(std::move(current_text));
   current_text.reset();
 
   if (opt.group_name) {
@@ -158,12 +158,12 @@ int quorrel_create_option(std::unique_ptr<quorrel_option> &out, const char *long
   opt->multiple = multiple;
   opt->arg_optional = arg_optional;
   if (type_str)
-    opt->typestr = std::string(type_str);
+    opt->typestr = std::make_unique<std::string>(type_str);
   opt->section = current_section;
   opt->section_desc = current_section_desc;
 
   if (group_name) {
-    opt->group_name = std::string(group_name);
+    opt->group_name = std::make_unique<std::string>(group_name);
     opt->required = 0;
     auto group = quorrel_groups.find(group_name);
     if (group == quorrel_groups.end())
@@ -171,7 +171,7 @@ int quorrel_create_option(std::unique_ptr<quorrel_option> &out, const char *long
     opt->group_desc = shared_text(&group->second.desc);
   }
   if (mode_name) {
-    opt->mode_name = std::string(mode_name);
+    opt->mode_name = std::make_unique<std::string>(mode_name);
     auto mode = quorrel_modes.find(mode_name);
     if (mode == quorrel_modes.end())
       return MODE_UNDEFINED;

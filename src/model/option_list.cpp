@@ -30,9 +30,29 @@ int OptionList::has_option(const std::string &long_name, char short_name) const 
 }
 
 int OptionList::add_if_free(std::unique_ptr<quorrel_option> &opt) {
-  if (int taken = has_option(opt->long_name.value_or(""), opt->short_name))
+  if (!opt->long_name) {
+    if (int taken = has_option(std::string(), opt->short_name))
+      return taken;
+    push_back(std::move(opt));
+    return 0;
+  }
+  // The long name is looked up once: entered where it is free, and taken
+  // out again when the letter is not.
+  const long position = next_position;
+  auto entered = by_long.try_emplace(*opt->long_name, Entry{position, opt.get()});
+  const long short_position =
+      opt->short_name ? by_short[static_cast<unsigned char>(opt->short_name)] : NONE;
+  const long long_position = entered.second ? NONE : entered.first->second.position;
+  if (int taken = first_match(long_position, short_position, NONE)) {
+    if (entered.second)
+      by_long.erase(entered.first);
     return taken;
-  push_back(std::move(opt));
+  }
+  if (opt->short_name && position < short_position)
+    by_short[static_cast<unsigned char>(opt->short_name)] = position;
+  ++next_position;
+  note_properties(*opt);
+  records.push_back(std::move(opt));
   return 0;
 }
 

@@ -68,9 +68,14 @@ class OptionList {
       }
       if (near != end) {
         const quorrel_option &record = **near;
-        __builtin_prefetch(record.var_name.operator->());
-        __builtin_prefetch(record.long_name.operator->());
-        __builtin_prefetch(record.description.operator->());
+        // The characters of the names and the description, where they do
+        // not fit in the string itself.
+        if (record.long_name)
+          __builtin_prefetch(record.long_name->data());
+        if (record.var_name)
+          __builtin_prefetch(record.var_name->data());
+        if (record.description)
+          __builtin_prefetch(record.description->data());
         ++near;
       }
       return *this;
@@ -122,7 +127,7 @@ class OptionList {
   long next_position = 0;
   // The first record of each long name, keyed by a view of that name: a
   // record's long name does not change once it is in the list.
-  std::unordered_map<std::string, Entry> by_long;
+  std::unordered_map<std::string_view, Entry> by_long;
   std::array<long, 256> by_short = make_empty_short_index();
   bool any_hidden = false;
   bool any_details = false;

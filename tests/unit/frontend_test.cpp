@@ -1,6 +1,10 @@
 // Descriptions read into the model: what each statement leaves there.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include <string>
 #include <vector>
 
@@ -8,6 +12,11 @@
 #include "model/globals.h"
 
 namespace {
+
+// A text held out of the record, as an optional one, for comparing.
+std::optional<std::string> given(const std::unique_ptr<std::string> &text) {
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
 
 class FrontendTest : public ::testing::Test {
  protected:
@@ -49,14 +58,14 @@ TEST_F(FrontendTest, OptionPropertiesFillTheRecord) {
   EXPECT_EQ(a.short_name, 'm');
   EXPECT_EQ(a.long_name, "my-opt");
   EXPECT_EQ(a.arg_type, ARG_INT);
-  EXPECT_EQ(a.typestr, "N");
+  EXPECT_EQ(given(a.typestr), "N");
   EXPECT_EQ(a.default_value, "3");
   EXPECT_EQ(a.has_default, 1);
-  EXPECT_EQ(a.details, "more");
-  EXPECT_EQ(a.dependon, "other");
+  EXPECT_EQ(given(a.details), "more");
+  EXPECT_EQ(given(a.dependon), "other");
   EXPECT_TRUE(a.arg_optional && a.hidden && a.multiple);
-  EXPECT_EQ(a.multiple_min, "2");
-  EXPECT_EQ(a.multiple_max, "5");
+  EXPECT_EQ(given(a.multiple_min), "2");
+  EXPECT_EQ(given(a.multiple_max), "5");
   EXPECT_EQ(a.required, 0);
   EXPECT_EQ(a.line_number, 2);
   EXPECT_EQ(a.flag_state, -1);
@@ -81,8 +90,8 @@ TEST_F(FrontendTest, MultipleRanges) {
   for (const Case &c : cases) {
     quorrel_free();
     ASSERT_EQ(parse(std::string("option \"o\" - \"d\" multiple") + c.range + "\n"), 0) << c.range;
-    EXPECT_EQ(option(0).multiple_min, c.min) << c.range;
-    EXPECT_EQ(option(0).multiple_max, c.max) << c.range;
+    EXPECT_EQ(given(option(0).multiple_min), c.min) << c.range;
+    EXPECT_EQ(given(option(0).multiple_max), c.max) << c.range;
   }
   EXPECT_NE(parse("option \"o\" - \"d\" multiple(1 - 2)\n"), 0) << "no blanks in a range";
 }
@@ -95,10 +104,10 @@ TEST_F(FrontendTest, FreeTextPlacement) {
                   "groupoption \"two\" - \"d\" group=\"g\"\n"
                   "text \"e\"\n"),
             0) << errors;
-  EXPECT_EQ(option(0).text_before, "ab");
-  EXPECT_EQ(option(0).text_after, "cd");
+  EXPECT_EQ(given(option(0).text_before), "ab");
+  EXPECT_EQ(given(option(0).text_after), "cd");
   EXPECT_FALSE(option(1).text_before);
-  EXPECT_EQ(option(1).text_after, "e") << "text follows the option written before it";
+  EXPECT_EQ(given(option(1).text_after), "e") << "text follows the option written before it";
   EXPECT_FALSE(current_text);
 }
 

@@ -1,6 +1,10 @@
 // The rules that accept or reject an option definition, one case per rule.
 #include <gtest/gtest.h>
 
+#include <memory>
+#include <optional>
+#include <string>
+
 #include <functional>
 #include <memory>
 
@@ -10,6 +14,11 @@
 #include "model/status_codes.h"
 
 namespace {
+
+// A text held out of the record, as an optional one, for comparing.
+std::optional<std::string> given(const std::unique_ptr<std::string> &text) {
+  return text ? std::optional<std::string>(*text) : std::nullopt;
+}
 
 class RulesTest : public ::testing::Test {
  protected:
@@ -43,15 +52,15 @@ TEST_F(RulesTest, CheckOptionStatusCodes) {
       {"no description", [](quorrel_option &o) { o.description.reset(); }, false, false, FOUND_BUG},
       {"help", [](quorrel_option &o) { o.long_name = "help"; }, false, false, HELP_REDEFINED},
       {"version", [](quorrel_option &o) { o.long_name = "version"; }, false, false, VERSION_REDEFINED},
-      {"group on plain option", [](quorrel_option &o) { o.group_name = "grp"; }, false, false, NOT_GROUP_OPTION},
-      {"unknown group", [](quorrel_option &o) { o.group_name = "nope"; }, true, false, GROUP_UNDEFINED},
+      {"group on plain option", [](quorrel_option &o) { o.group_name = std::make_unique<std::string>("grp"); }, false, false, NOT_GROUP_OPTION},
+      {"unknown group", [](quorrel_option &o) { o.group_name = std::make_unique<std::string>("nope"); }, true, false, GROUP_UNDEFINED},
       {"group option without group", [](quorrel_option &) {}, true, false, SPECIFY_GROUP},
-      {"mode on plain option", [](quorrel_option &o) { o.mode_name = "md"; }, false, false, NOT_MODE_OPTION},
-      {"unknown mode", [](quorrel_option &o) { o.mode_name = "nope"; }, false, true, MODE_UNDEFINED},
+      {"mode on plain option", [](quorrel_option &o) { o.mode_name = std::make_unique<std::string>("md"); }, false, false, NOT_MODE_OPTION},
+      {"unknown mode", [](quorrel_option &o) { o.mode_name = std::make_unique<std::string>("nope"); }, false, true, MODE_UNDEFINED},
       {"mode option without mode", [](quorrel_option &) {}, false, true, SPECIFY_MODE},
       {"flag without state", [](quorrel_option &o) { o.arg_type = ARG_FLAG; }, false, false, SPECIFY_FLAG_STAT},
       {"flag with required stated", [](quorrel_option &o) { o.arg_type = ARG_FLAG; o.flag_state = 1; o.required_explicit = true; }, false, false, NOT_ALLOWED},
-      {"flag in a group", [](quorrel_option &o) { o.arg_type = ARG_FLAG; o.flag_state = 0; o.group_name = "grp"; }, true, false, NOT_ALLOWED},
+      {"flag in a group", [](quorrel_option &o) { o.arg_type = ARG_FLAG; o.flag_state = 0; o.group_name = std::make_unique<std::string>("grp"); }, true, false, NOT_ALLOWED},
       {"flag with default", [](quorrel_option &o) { o.arg_type = ARG_FLAG; o.flag_state = 0; o.default_value = "1"; }, false, false, NOT_ALLOWED},
       {"flag multiple", [](quorrel_option &o) { o.arg_type = ARG_FLAG; o.flag_state = 0; o.multiple = true; }, false, false, NOT_ALLOWED},
       {"on for a non-flag", [](quorrel_option &o) { o.arg_type = ARG_INT; o.flag_state = 1; }, false, false, NOT_ALLOWED},
@@ -62,15 +71,15 @@ TEST_F(RulesTest, CheckOptionStatusCodes) {
       {"empty numeric default", [](quorrel_option &o) { o.arg_type = ARG_LONG; o.default_value = ""; }, false, false, INVALID_DEFAULT_VALUE},
       {"empty string default", [](quorrel_option &o) { o.arg_type = ARG_STRING; o.default_value = ""; }, false, false, QUORREL_OK},
       {"short default out of range", [](quorrel_option &o) { o.arg_type = ARG_SHORT; o.default_value = "70000"; }, false, false, INVALID_DEFAULT_VALUE},
-      {"bounds 5-2", [](quorrel_option &o) { o.multiple = true; o.multiple_min = "5"; o.multiple_max = "2"; }, false, false, OCCURRENCE_BOUNDS_REVERSED},
-      {"bounds 5 to none", [](quorrel_option &o) { o.multiple = true; o.multiple_min = "5"; o.multiple_max = "0"; }, false, false, QUORREL_OK},
-      {"bound beyond int", [](quorrel_option &o) { o.multiple = true; o.multiple_min = "0"; o.multiple_max = "2147483648"; }, false, false, OCCURRENCE_BOUND_TOO_LARGE},
-      {"largest bound, leading zeros", [](quorrel_option &o) { o.multiple = true; o.multiple_min = "002147483647"; o.multiple_max = "2147483647"; }, false, false, QUORREL_OK},
+      {"bounds 5-2", [](quorrel_option &o) { o.multiple = true; o.multiple_min = std::make_unique<std::string>("5"); o.multiple_max = std::make_unique<std::string>("2"); }, false, false, OCCURRENCE_BOUNDS_REVERSED},
+      {"bounds 5 to none", [](quorrel_option &o) { o.multiple = true; o.multiple_min = std::make_unique<std::string>("5"); o.multiple_max = std::make_unique<std::string>("0"); }, false, false, QUORREL_OK},
+      {"bound beyond int", [](quorrel_option &o) { o.multiple = true; o.multiple_min = std::make_unique<std::string>("0"); o.multiple_max = std::make_unique<std::string>("2147483648"); }, false, false, OCCURRENCE_BOUND_TOO_LARGE},
+      {"largest bound, leading zeros", [](quorrel_option &o) { o.multiple = true; o.multiple_min = std::make_unique<std::string>("002147483647"); o.multiple_max = std::make_unique<std::string>("2147483647"); }, false, false, QUORREL_OK},
       {"default not a value", [](quorrel_option &o) { o.accepted_values = values_of({"a", "b"}); o.default_value = "c"; }, false, false, INVALID_DEFAULT_VALUE},
       {"int values not numeric", [](quorrel_option &o) { o.arg_type = ARG_INT; o.accepted_values = values_of({"1", "x"}); }, false, false, INVALID_NUMERIC_VALUE},
-      {"group and mode", [](quorrel_option &o) { o.group_name = "grp"; o.mode_name = "md"; }, true, true, FOUND_BUG},
+      {"group and mode", [](quorrel_option &o) { o.group_name = std::make_unique<std::string>("grp"); o.mode_name = std::make_unique<std::string>("md"); }, true, true, FOUND_BUG},
       {"NUL escape in a long name", [](quorrel_option &o) { o.long_name = "a\\0b"; }, false, false, NUL_ESCAPE_IN_NAME},
-      {"NUL escape in a group's name, before it is looked up", [](quorrel_option &o) { o.group_name = "grp\\x00"; }, true, false, NUL_ESCAPE_IN_NAME},
+      {"NUL escape in a group's name, before it is looked up", [](quorrel_option &o) { o.group_name = std::make_unique<std::string>("grp\\x00"); }, true, false, NUL_ESCAPE_IN_NAME},
       {"NUL escape in a value", [](quorrel_option &o) { o.accepted_values = values_of({"a", "b\\000"}); }, false, false, NUL_ESCAPE_IN_NAME},
       {"backslash pair before 0", [](quorrel_option &o) { o.long_name = "a\\\\0"; }, false, false, QUORREL_OK},
   };
@@ -89,12 +98,12 @@ TEST_F(RulesTest, CheckOptionCompletesTheRecord) {
   quorrel_option opt;
   opt.long_name = "opt";
   opt.description = "desc";
-  opt.group_name = "grp";
+  opt.group_name = std::make_unique<std::string>("grp");
   opt.accepted_values = values_of({"x"});
   ASSERT_EQ(quorrel_check_option(opt, true, false, {}), QUORREL_OK);
   EXPECT_EQ(opt.section, "Sec");
   EXPECT_EQ(opt.section_desc, "about");
-  EXPECT_EQ(opt.text_before, "before");
+  EXPECT_EQ(given(opt.text_before), "before");
   EXPECT_FALSE(current_text);
   EXPECT_EQ(opt.required, 0);
   EXPECT_TRUE(opt.required_explicit);

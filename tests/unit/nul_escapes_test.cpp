@@ -46,7 +46,7 @@ TEST(NulEscapes, ReportsTheFirstNameOfAnOption) {
   opt.accepted_values.reset(new AcceptedValues);
   opt.accepted_values->insert("v\\x00");
   EXPECT_EQ(option_nul_escape_report(opt), "value 'v\\x00' holds the NUL escape '\\x00', where C would end it");
-  opt.dependon = std::string("d\\0");
+  opt.dependon = std::make_unique<std::string>("d\\0");
   EXPECT_EQ(option_nul_escape_report(opt), "dependon 'd\\0' holds the NUL escape '\\0', where C would end it");
   opt.long_name = std::string("a\\000b");
   EXPECT_EQ(option_nul_escape_report(opt), "long name 'a\\000b' holds the NUL escape '\\000', where C would end it");
