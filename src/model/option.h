@@ -61,10 +61,10 @@ struct quorrel_option {
   shared_text section_desc;
   const char *file_name = nullptr;  // the description file's name; not owned
   // Texts few options have, held out of the record (null: not given): a
-  // record then takes 330 bytes instead of 590, and 40,000 of them stay in
-  // the cache with what is written from them (the bench: 40,000 options
-  // 2.12 times 20,000 with them out of the record, 2.25 to 2.33 with
-  // std::optional members).
+  // record then takes 304 bytes instead of 590, and at 40,000 options the
+  // model stays in the cache between the passes over it (the bench: 40,000
+  // options 2.07 to 2.09 times 20,000 so, 2.20 to 2.33 with std::optional
+  // members).
   std::unique_ptr<std::string> typestr;
   std::unique_ptr<std::string> multiple_min;  // "0": no lower bound
   std::unique_ptr<std::string> multiple_max;  // "0": no upper bound
