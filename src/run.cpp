@@ -5,7 +5,7 @@
 
 #include "cmdline.h"
 #include "docs/completion_scripts.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/generate_parser.h"
 #include "gen/literal_limits.h"
 #include "help/help_facts.h"
 #include "heap_setup.h"
@@ -226,8 +226,7 @@ int quorrel_run(int argc, char **argv) {
   } else {
     if (!output_names_valid(settings))
       return 1;
-    CmdlineParserCreator generator(settings, help);
-    return generator.generate() != 0 ? 1 : 0;
+    return generate_parser(quorrel_options, settings, help) != 0 ? 1 : 0;
   }
   // A show mode succeeds only when all it printed was written.
   return finish_standard_output() ? 0 : 1;

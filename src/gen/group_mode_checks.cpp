@@ -10,13 +10,13 @@
 #include <vector>
 
 #include "gen/case_facts.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/group_mode_checks.h"
+#include "gen/generation_plan.h"
+#include "gen/option_lines.h"
 #include "gen/line_text.h"
-#include "gen/mode_option_map.h"
 #include "gen/option_subsets.h"
 #include "gen/safe_text.h"
 #include "gen/source_fragments.h"
-#include "model/globals.h"
 #include "model/name_utils.h"
 #include "skel_fragments.h"
 
@@ -45,11 +45,12 @@ class OptionDescription {
 // The group-count check of every group in name order, each ended by a line
 // feed: in the parser at most one of each group, in <parser>_required2
 // (`only_required`) one of each required group.
-void write_group_checks(LineText &out, bool only_required) {
+void write_group_checks(LineText &out, const std::map<std::string, Group> &groups,
+                        bool only_required) {
   group_option_fragment check;
   check.in_required_function = only_required;
   std::string label, name;
-  for (const auto &entry : quorrel_groups) {
+  for (const auto &entry : groups) {
     if (only_required && !entry.second.required)
       continue;
     label = c_format_safe(entry.first);
@@ -106,11 +107,11 @@ struct CheckedMode {
 
 }  // namespace
 
-void CmdlineParserCreator::generate_handle_group(LineText &out) {
-  write_group_checks(out, false);
+void generate_handle_group(LineText &out, const SectionInput &in) {
+  write_group_checks(out, in.groups, false);
 }
 
-void CmdlineParserCreator::generate_reset_groups(LineText &out) {
+void generate_reset_groups(LineText &out, const SectionInput &in) {
   // One walk over the options collects the members of every group. Only a
   // single-occurrence member calls the reset (a multiple one never
   // replaces its group), so a group without one gets no function, which
@@ -120,7 +121,7 @@ void CmdlineParserCreator::generate_reset_groups(LineText &out) {
   // Members of one group come in runs: the list of the last one is kept.
   const std::string *last_group = nullptr;
   std::vector<const quorrel_option *> *group = nullptr;
-  for (const quorrel_option *opt : option_subsets().grouped) {
+  for (const quorrel_option *opt : in.plan.subsets.grouped) {
     if (!last_group || *last_group != *opt->group_name) {
       last_group = &*opt->group_name;
       group = &members[*last_group];
@@ -133,7 +134,7 @@ void CmdlineParserCreator::generate_reset_groups(LineText &out) {
   // Each member's given reset as clear_given writes it, and its release
   // lines as <parser>_release writes them.
   const std::vector<const quorrel_option *> *body_members = nullptr;
-  const auto body = [this, &body_members](LineText &lines) {
+  const auto body = [&body_members](LineText &lines) {
     clear_given_gen_class given;
     given.struct_name = "args_info";
     for (const quorrel_option *opt : *body_members) {
@@ -142,17 +143,17 @@ void CmdlineParserCreator::generate_reset_groups(LineText &out) {
       // A multiple member's release frees as many values as its count says,
       // so it runs before the count is cleared.
       if (opt->multiple)
-        free_option(*opt, lines);
+        generate_option_release(lines, *opt);
       given.generate_clear_given(lines);
       if (!opt->multiple)
-        free_option(*opt, lines);
+        generate_option_release(lines, *opt);
     }
   };
   reset_group_fragment reset;
-  reset.struct_name = c_source_gen_class::args_info;
+  reset.struct_name = in.plan.struct_name;
   reset.body = TemplateSection::of(body);
   std::string group_var;
-  for (const auto &entry : quorrel_groups) {
+  for (const auto &entry : in.groups) {
     auto found = members.find(entry.first);
     if (found == members.end() || !resettable.count(entry.first))
       continue;
@@ -163,10 +164,10 @@ void CmdlineParserCreator::generate_reset_groups(LineText &out) {
   }
 }
 
-void CmdlineParserCreator::generate_check_modes(LineText &out) {
-  if (quorrel_modes.size() < 2)
+void generate_check_modes(LineText &out, const SectionInput &in) {
+  if (in.modes.size() < 2)
     return;
-  const ModeOptionMap &modes = getModeOptionMap();
+  const ModeOptionMap &modes = in.plan.mode_options;
   CheckedMode mode_1, mode_2;
   check_modes_fragment check;
   check.given_fill_1 = TemplateSection::of<&CheckedMode::fill>(mode_1);
@@ -185,7 +186,7 @@ void CmdlineParserCreator::generate_check_modes(LineText &out) {
   }
 }
 
-void CmdlineParserCreator::generate_handle_required(LineText &out) {
+void generate_handle_required(LineText &out, const SectionInput &in) {
   // Every option check stands apart, one empty line before the next; the
   // required groups follow after one more.
   bool written = false;
@@ -200,7 +201,7 @@ void CmdlineParserCreator::generate_handle_required(LineText &out) {
     written = true;
   };
   std::string mode, last_mode;
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : in.options) {
     if (!opt->required && !opt->multiple)
       continue;
     // An option of a mode is checked only when some option of its mode was
@@ -224,18 +225,18 @@ void CmdlineParserCreator::generate_handle_required(LineText &out) {
       write_check();
     }
   }
-  if (written && std::any_of(quorrel_groups.begin(), quorrel_groups.end(),
+  if (written && std::any_of(in.groups.begin(), in.groups.end(),
                              [](const auto &entry) { return entry.second.required; }))
     out.line_feed();
-  write_group_checks(out, true);
+  write_group_checks(out, in.groups, true);
 }
 
-void CmdlineParserCreator::generate_handle_dependencies(LineText &out) {
+void generate_handle_dependencies(LineText &out, const SectionInput &in) {
   dependant_option_fragment check;
   OptionDescription description;
   check.option_descr = TemplateSection::of(description);
   std::string dep_var, dep_scratch;
-  for (const quorrel_option *opt : option_subsets().dependent) {
+  for (const quorrel_option *opt : in.plan.subsets.dependent) {
     check.option_var_name = *opt->var_name;
     description.of(*opt, format_safe);
     dep_var = canonize_name(*opt->dependon);

@@ -6,14 +6,14 @@
 #include <vector>
 
 #include "gen/case_facts.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/header_sections.h"
+#include "gen/generation_plan.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/header_fragments.h"
 #include "gen/line_text.h"
 #include "gen/option_subsets.h"
 #include "gen/safe_text.h"
-#include "model/globals.h"
 #include "model/name_utils.h"
 #include "skel_fragments.h"
 
@@ -26,7 +26,7 @@ std::string long_name_comment(const quorrel_option &opt) {
 
 }  // namespace
 
-void CmdlineParserCreator::generate_enum_types(LineText &out) {
+void generate_enum_types(LineText &out, const SectionInput &in) {
   bool first = true;
   const quorrel_option *opt = nullptr;
   // One constant per accepted value, the first numbered 0.
@@ -43,7 +43,7 @@ void CmdlineParserCreator::generate_enum_types(LineText &out) {
   };
   enum_decl_fragment decl;
   decl.constants = TemplateSection::of(constants);
-  for (const quorrel_option *enum_option : option_subsets().enums) {
+  for (const quorrel_option *enum_option : in.plan.subsets.enums) {
     if (!enum_option->accepted_values)
       QUORREL_BUG();
     if (first)
@@ -55,13 +55,13 @@ void CmdlineParserCreator::generate_enum_types(LineText &out) {
   }
 }
 
-void CmdlineParserCreator::generate_option_arg(LineText &out) {
+void generate_option_arg(LineText &out, const SectionInput &in) {
   // Each value is looked at once for a line feed, not at every use; the
   // names and types hold none.
   PlainValues field_out{out, false};
   static const std::string empty;
   std::string desc_scratch, default_scratch;
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : in.options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
     const std::string &desc = comment_safe(opt->description ? *opt->description : empty, desc_scratch);
@@ -88,9 +88,9 @@ void CmdlineParserCreator::generate_option_arg(LineText &out) {
   }
 }
 
-void CmdlineParserCreator::generate_option_given(LineText &out) {
+void generate_option_given(LineText &out, const SectionInput &in) {
   given_field_fragment given;
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : in.options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
     const std::string long_name = long_name_comment(*opt);
@@ -117,19 +117,19 @@ void write_counters(const Map &names, std::string_view kind, LineText &out) {
 
 }  // namespace
 
-void CmdlineParserCreator::generate_group_counters(LineText &out) {
-  write_counters(quorrel_groups, "group", out);
+void generate_group_counters(LineText &out, const SectionInput &in) {
+  write_counters(in.groups, "group", out);
 }
 
-void CmdlineParserCreator::generate_mode_counters(LineText &out) {
-  write_counters(quorrel_modes, "mode", out);
+void generate_mode_counters(LineText &out, const SectionInput &in) {
+  write_counters(in.modes, "mode", out);
 }
 
-void CmdlineParserCreator::generate_option_values_decl(LineText &out) {
+void generate_option_values_decl(LineText &out, const SectionInput &in) {
   option_values_decl_fragment decl;
-  decl.parser_name = header_gen_class::parser_name;
+  decl.parser_name = in.plan.parser_name;
   bool any = false;
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : in.options) {
     if (!opt->accepted_values)
       continue;
     const std::string long_name = long_name_comment(*opt);
@@ -142,7 +142,7 @@ void CmdlineParserCreator::generate_option_values_decl(LineText &out) {
     out.line_feed();
 }
 
-void CmdlineParserCreator::generate_option_values(LineText &out) {
+void generate_option_values(LineText &out, const SectionInput &in) {
   const AcceptedValues *accepted = nullptr;
   // Each value becomes a literal of its own, whatever quotes or line
   // breaks it holds.
@@ -157,10 +157,10 @@ void CmdlineParserCreator::generate_option_values(LineText &out) {
     }
   };
   option_values_fragment array;
-  array.parser_name = c_source_gen_class::parser_name;
+  array.parser_name = in.plan.parser_name;
   array.values = TemplateSection::of(values);
   bool any = false;
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : in.options) {
     if (!opt->accepted_values)
       continue;
     accepted = &*opt->accepted_values;

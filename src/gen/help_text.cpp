@@ -9,13 +9,13 @@
 #include <unordered_map>
 
 #include "gen/char_array_text.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/help_text.h"
 #include "gen/internal_error.h"
 #include "gen/line_text.h"
 #include "gen/name_hash.h"
 #include "gen/safe_text.h"
+#include "gen/generation_plan.h"
 #include "help/help_facts.h"
-#include "model/globals.h"
 #include "skel_fragments.h"
 
 namespace {
@@ -144,16 +144,22 @@ struct HelpLists {
   std::string again[2];  // option lines made again
 };
 
-std::shared_ptr<HelpLists> CmdlineParserCreator::new_help_lists() const {
-  return std::make_shared<HelpLists>(
-      [this, description = std::string()](std::string &out, const quorrel_option &opt) mutable {
+namespace {
+
+// An empty store, whose option lines are made as the help facts make them.
+std::unique_ptr<HelpLists> new_help_lists(const HelpFacts &help) {
+  return std::make_unique<HelpLists>(
+      [&help, description = std::string()](std::string &out, const quorrel_option &opt) mutable {
         append_option_line(out, help, opt, description);
       });
 }
 
+// Makes the rows of a list one by one and hands each to `on_row`, with its
+// text when it was made now; with `keep`, the store keeps the texts that
+// are not option lines.
 template <typename OnRow>
-void CmdlineParserCreator::visit_help_rows(HelpLists &store, int variant, bool keep,
-                                           OnRow &&on_row) {
+void visit_help_rows(const HelpFacts &help, HelpLists &store, int variant, bool keep,
+                     OnRow &&on_row) {
   const bool include_hidden = variant >= 2;
   const bool include_details = variant % 2 == 1;
   // Option lines are taken from a list already computed that shows every
@@ -195,8 +201,6 @@ void CmdlineParserCreator::visit_help_rows(HelpLists &store, int variant, bool k
     add(item.option);
   }
 }
-
-namespace {
 
 // Writes the assignments that fill the array `target` with the rows of a
 // shorter list, handed over one by one, pointing into the array `source`
@@ -295,49 +299,6 @@ class AssignmentWriter {
 
 }  // namespace
 
-int CmdlineParserCreator::computed_help_list(bool include_hidden, bool include_details,
-                                             HelpRowWriter *rows_out) {
-  const int variant = help_variant(include_hidden, include_details);
-  if (!help_lists)
-    help_lists = new_help_lists();
-  HelpLists &store = *help_lists;
-  if (!store.lists[variant]) {
-    HelpLists::List rows;
-    // Room for a row of details for every other option, so that the list
-    // rarely grows (and is not held twice while it does).
-    rows.reserve(quorrel_options.size() + quorrel_options.size() / 2 + 16);
-    visit_help_rows(store, variant, true, [&](const HelpLists::Row &row, const std::string *made) {
-      rows.push_back(row);
-      if (rows_out)
-        rows_out->add(store.text(row, made, 0));
-    });
-    store.lists[variant] = std::move(rows);
-  } else if (rows_out) {
-    for (const HelpLists::Row &row : *store.lists[variant])
-      rows_out->add(store.text(row, nullptr, 0));
-  }
-  return variant;
-}
-
-void CmdlineParserCreator::write_help_assignments(LineText &out, bool short_hidden,
-                                                  bool short_details,
-                                                  const std::string &target,
-                                                  const std::string &source) {
-  // The long list first: the short one takes its option lines from it.
-  const int full_variant = computed_help_list(true, true);
-  HelpLists &store = *help_lists;
-  AssignmentWriter rows(out, store, *store.lists[full_variant], target, source);
-  const int short_variant = help_variant(short_hidden, short_details);
-  visit_help_rows(store, short_variant, false,
-                  [&](const HelpLists::Row &row, const std::string *made) { rows.add(row, made); });
-  help_array_size = std::to_string(rows.finish());
-}
-
-void CmdlineParserCreator::write_help_rows(LineText &out, bool include_hidden,
-                                           bool include_details, const std::string &array) {
-  HelpRowWriter rows(out, help_row_arrays, array);
-  computed_help_list(include_hidden, include_details, &rows);
-}
 
 namespace {
 
@@ -369,63 +330,138 @@ std::size_t help_rows_bound(const quorrel_option &opt, const std::string &show_r
 
 }  // namespace
 
-// The help array with an initialiser is the one written first: with
-// details, the detailed help; else with hidden options, the full help.
-void CmdlineParserCreator::generate_help_row_arrays(LineText &out) {
-  help_row_arrays.clear();
+std::size_t help_array_rows(const HelpFacts &help, bool include_hidden, bool include_details) {
+  std::size_t rows = 1;  // the terminating null
+  for (const HelpItem &item : help.items(help.shows_hidden(include_hidden, include_details),
+                                         include_details))
+    rows += item.kind == HelpItem::Kind::section && item.desc() ? 2 : 1;
+  return rows;
+}
+
+std::vector<std::size_t> long_help_rows(const OptionList &options, const HelpFacts &help,
+                                        const std::string &show_required, bool include_hidden,
+                                        bool include_details) {
+  std::vector<std::size_t> long_rows;
   bool may_be_long = false;
-  for (const auto &opt : quorrel_options)
-    if (help_rows_bound(*opt, settings.show_required) > C_LITERAL_LIMIT) {
+  for (const auto &opt : options)
+    if (help_rows_bound(*opt, show_required) > C_LITERAL_LIMIT) {
       may_be_long = true;
       break;
     }
   if (!may_be_long)
+    return long_rows;
+  const std::unique_ptr<HelpLists> store = new_help_lists(help);
+  std::string contents;
+  std::size_t number = 0;
+  visit_help_rows(help, *store, help_variant(include_hidden, include_details), false,
+                  [&](const HelpLists::Row &row, const std::string *made) {
+                    // No escape stands for more bytes than it is written with.
+                    if (row.size > C_LITERAL_LIMIT) {
+                      contents.clear();
+                      append_c_string_safe(contents, store->text(row, made, 0));
+                      if (!fits_in_literal(contents))
+                        long_rows.push_back(number);
+                    }
+                    ++number;
+                  });
+  return long_rows;
+}
+
+HelpArrays::HelpArrays(const SectionInput &in) : in(in) {}
+
+HelpArrays::~HelpArrays() = default;
+
+int HelpArrays::computed_list(bool include_hidden, bool include_details,
+                              HelpRowWriter *rows_out) {
+  const int variant = help_variant(include_hidden, include_details);
+  if (!lists)
+    lists = new_help_lists(in.help);
+  HelpLists &store = *lists;
+  if (!store.lists[variant]) {
+    HelpLists::List rows;
+    // Room for a row of details for every other option, so that the list
+    // rarely grows (and is not held twice while it does).
+    rows.reserve(in.options.size() + in.options.size() / 2 + 16);
+    visit_help_rows(in.help, store, variant, true,
+                    [&](const HelpLists::Row &row, const std::string *made) {
+                      rows.push_back(row);
+                      if (rows_out)
+                        rows_out->add(store.text(row, made, 0));
+                    });
+    store.lists[variant] = std::move(rows);
+  } else if (rows_out) {
+    for (const HelpLists::Row &row : *store.lists[variant])
+      rows_out->add(store.text(row, nullptr, 0));
+  }
+  return variant;
+}
+
+void HelpArrays::write_assignments(LineText &out, bool short_hidden, bool short_details,
+                                   const std::string &target, const std::string &source,
+                                   const std::string &size) {
+  // The long list first: the short one takes its option lines from it.
+  const int full_variant = computed_list(true, true);
+  HelpLists &store = *lists;
+  AssignmentWriter rows(out, store, *store.lists[full_variant], target, source);
+  const int short_variant = help_variant(short_hidden, short_details);
+  visit_help_rows(in.help, store, short_variant, false,
+                  [&](const HelpLists::Row &row, const std::string *made) { rows.add(row, made); });
+  // The array's size was declared by the plan.
+  if (std::to_string(rows.finish()) != size)
+    QUORREL_BUG();
+}
+
+void HelpArrays::write_rows(LineText &out, bool include_hidden, bool include_details,
+                            const std::string &array) {
+  HelpRowWriter rows(out, in.plan.help_row_arrays, array);
+  computed_list(include_hidden, include_details, &rows);
+}
+
+void HelpArrays::write_row_arrays(LineText &out) {
+  const GenerationPlan &plan = in.plan;
+  if (plan.help_row_arrays.empty())
     return;
-  const std::string array = c_source_gen_class::args_info +
-                            (has_details ? "_detailed_help" : has_hidden ? "_full_help" : "_help");
-  const int variant = computed_help_list(has_details || has_hidden, has_details);
-  HelpLists &store = *help_lists;
+  const int variant = computed_list(plan.has_details || plan.has_hidden, plan.has_details);
+  HelpLists &store = *lists;
   std::string contents;
   CharArrayInitializer initializer;
   help_row_array_fragment array_text;
-  array_text.target = array;
+  array_text.target = plan.richest_help_array;
   array_text.initializer = initializer.section();
   char digits[NUMBER_WIDTH];
   const HelpLists::List &rows = *store.lists[variant];
-  for (std::size_t i = 0; i < rows.size(); ++i) {
-    // No escape stands for more bytes than it is written with.
-    if (rows[i].size <= C_LITERAL_LIMIT)
-      continue;
+  for (const std::size_t i : plan.help_row_arrays) {
     contents.clear();
     append_c_string_safe(contents, store.text(rows[i], nullptr, 0));
-    if (fits_in_literal(contents))
-      continue;
-    help_row_arrays.push_back(i);
     array_text.target_index = number_text(digits, i);
     initializer.set(contents);
     array_text.write(out);
   }
 }
 
-void CmdlineParserCreator::generate_detailed_help_option_print(LineText &out) {
-  write_help_rows(out, true, true, c_source_gen_class::args_info + "_detailed_help");
+void HelpArrays::write_detailed(LineText &out) {
+  write_rows(out, true, true, in.plan.struct_name + "_detailed_help");
 }
 
-void CmdlineParserCreator::generate_full_help_option_print(LineText &out) {
-  const std::string &name = c_source_gen_class::args_info;
-  if (has_details)
-    write_help_assignments(out, true, false, name + "_full_help", name + "_detailed_help");
+void HelpArrays::write_full(LineText &out) {
+  const GenerationPlan &plan = in.plan;
+  const std::string &name = plan.struct_name;
+  if (plan.has_details)
+    write_assignments(out, true, false, name + "_full_help", name + "_detailed_help",
+                      plan.full_help_array_size);
   else
-    write_help_rows(out, true, false, name + "_full_help");
+    write_rows(out, true, false, name + "_full_help");
 }
 
-void CmdlineParserCreator::generate_help_option_print(LineText &out) {
-  const std::string &name = c_source_gen_class::args_info;
-  if (has_hidden || has_details)
-    write_help_assignments(out, false, false, name + "_help",
-                           name + (has_details ? "_detailed_help" : "_full_help"));
+void HelpArrays::write_plain(LineText &out) {
+  const GenerationPlan &plan = in.plan;
+  const std::string &name = plan.struct_name;
+  if (plan.has_hidden || plan.has_details)
+    write_assignments(out, false, false, name + "_help",
+                      name + (plan.has_details ? "_detailed_help" : "_full_help"),
+                      plan.help_array_size);
   else
-    write_help_rows(out, false, false, name + "_help");
+    write_rows(out, false, false, name + "_help");
   // The help array comes last: no later section reads the lists.
-  help_lists.reset();
+  lists.reset();
 }

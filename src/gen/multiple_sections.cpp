@@ -6,7 +6,8 @@
 // moves.
 #include <string>
 
-#include "gen/cmdline_parser_creator.h"
+#include "gen/multiple_sections.h"
+#include "gen/generation_plan.h"
 #include "gen/line_text.h"
 #include "gen/default_constant.h"
 #include "gen/option_facts.h"
@@ -15,7 +16,6 @@
 #include "gen/internal_error.h"
 #include "gen/multiple_fragments.h"
 #include "gen/safe_text.h"
-#include "model/globals.h"
 #include "skel_fragments.h"
 
 namespace {
@@ -37,18 +37,18 @@ std::string default_value(const quorrel_option &opt) {
 
 }  // namespace
 
-void CmdlineParserCreator::generate_list_def(LineText &out) {
+void generate_list_def(LineText &out, const SectionInput &in) {
   multiple_opt_list_gen_class list;
-  for (const quorrel_option *opt : option_subsets().listed) {
+  for (const quorrel_option *opt : in.plan.subsets.listed) {
     list.option_var_name = var_of(*opt);
     list.generate_multiple_opt_list(out);
     out.line_feed();
   }
 }
 
-void CmdlineParserCreator::generate_multiple_fill_array(LineText &out) {
+void generate_multiple_fill_array(LineText &out, const SectionInput &in) {
   multiple_fill_array_gen_class fill;
-  for (const quorrel_option *opt : option_subsets().listed) {
+  for (const quorrel_option *opt : in.plan.subsets.listed) {
     if (!is_valid_arg_type(opt->arg_type) || !arg_types_names[opt->arg_type])
       QUORREL_BUG();
     fill.type_constant = arg_type_constants[opt->arg_type];
@@ -61,12 +61,12 @@ void CmdlineParserCreator::generate_multiple_fill_array(LineText &out) {
   }
 }
 
-void CmdlineParserCreator::generate_update_multiple_given(LineText &out) {
-  if (!multiple_options)
+void generate_update_multiple_given(LineText &out, const SectionInput &in) {
+  if (!in.plan.multiple_options)
     return;
   // The counts move after the arrays: the move reads the earlier count.
   update_given_gen_class update;
-  for (const quorrel_option *opt : option_subsets().multiple) {
+  for (const quorrel_option *opt : in.plan.subsets.multiple) {
     update.option_var_name = var_of(*opt);
     update.generate_update_given(out);
   }

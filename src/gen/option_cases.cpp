@@ -10,40 +10,40 @@
 #include <vector>
 
 #include "gen/case_facts.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/option_cases.h"
+#include "gen/generation_plan.h"
+#include "gen/option_lines.h"
 #include "gen/option_facts.h"
 #include "gen/internal_error.h"
 #include "gen/line_text.h"
 #include "gen/long_option_vals.h"
 #include "gen/option_case_fragments.h"
 #include "gen/safe_text.h"
-#include "model/globals.h"
 #include "model/name_utils.h"
 #include "skel_fragments.h"
 
-void CmdlineParserCreator::generate_handle_option(LineText &out) {
-  handle_options(out, true);
+namespace {
+
+// The break after the last long-only link: on a line of its own, ended.
+void generate_break(LineText &out) {
+  case_break_fragment end;
+  end.after_link = true;
+  end.write(out);
 }
 
-void CmdlineParserCreator::generate_handle_no_short_option(LineText &out) {
-  handle_options(out, false);
-}
-
-void CmdlineParserCreator::generate_shared_prefix_labels(LineText &out) {
-  write_shared_prefix_labels(out, own_long_vals);
-}
-
-void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) {
+// The cases of one pass over the options: those with a short letter, or
+// the long-only ones inside case 0.
+void handle_options(LineText &out, const SectionInput &in, bool has_short_option) {
+  const GenerationPlan &plan = in.plan;
   static const std::string empty, zero("0"), dash("-");
-  const std::string &parser = c_source_gen_class::parser_name;
+  const std::string &parser = in.plan.parser_name;
   // Without automatic handling the parse records the request and returns,
   // with argv put in order first by the included getopt, releasing the
   // values collected so far for multiple options.
   record_and_return_fragment instructions;
-  instructions.include_getopt = c_source_gen_class::include_getopt;
+  instructions.include_getopt = in.plan.include_getopt;
   instructions.parser_name = parser;
-  using C = CmdlineParserCreator;
-  instructions.list_free = TemplateSection::of<&C::generate_list_free>(*this);
+  instructions.list_free = TemplateSection::over<&generate_list_free>(in);
   const auto recorded_return = [&instructions](LineText &lines) { instructions.write(lines); };
   // What a recorded request asks for, as the case's comment.
   auto_option_comment_fragment request;
@@ -60,7 +60,7 @@ void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) 
   // Options of one group or mode come in runs: the last canonical name is kept.
   std::string last_group, group_var;
 
-  for (const auto &entry : quorrel_options) {
+  for (const auto &entry : in.options) {
     if (!entry)
       break;
     const quorrel_option &opt = *entry;
@@ -75,10 +75,10 @@ void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) 
     option.option_var_name = &var_of(opt);
     option.records_request = false;
 
-    const bool is_help = is_help_option(opt);
-    const bool is_version = !is_help && is_version_option(opt);
+    const bool is_help = plan.is_help_option(opt);
+    const bool is_version = !is_help && plan.is_version_option(opt);
     if (is_help) {
-      if (!settings.no_handle_help) {
+      if (plan.handle_help) {
         handle_help_gen_class help;
         help.parser_name = parser;
         help.full_help = long_name == "full-help";
@@ -96,7 +96,7 @@ void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) 
       request.full_help = long_name == "full-help";
       request.detailed_help = long_name == "detailed-help";
     } else if (is_version) {
-      if (!settings.no_handle_version) {
+      if (plan.handle_version) {
         handle_version_gen_class version;
         version.parser_name = parser;
         version.short_option = letter;
@@ -149,50 +149,24 @@ void CmdlineParserCreator::handle_options(LineText &out, bool has_short_option) 
   // case '?' follows them. Without that case (an option has the letter '?')
   // they would fall through into default: they end with a break too.
   if (!has_short_option && !first) {
-    generateBreak(out);
-  } else if (!has_short_option && ends_program && !handle_question_mark) {
+    generate_break(out);
+  } else if (!has_short_option && ends_program && !plan.handle_question_mark) {
     case_break_fragment().write(out);
   }
 }
 
-namespace {
-
-bool same(const std::string &text, const char *literal, std::size_t size) {
-  return text.size() == size && text.compare(0, size, literal, size) == 0;
-}
-
 }  // namespace
 
-bool CmdlineParserCreator::is_help_option(const quorrel_option &opt) const {
-  if (settings.no_help || !opt.long_name)
-    return false;
-  const std::string &name = *opt.long_name;
-  return same(name, "help", 4) || same(name, "full-help", 9) || same(name, "detailed-help", 13);
+void generate_handle_option(LineText &out, const SectionInput &in) {
+  handle_options(out, in, true);
 }
 
-bool CmdlineParserCreator::is_version_option(const quorrel_option &opt) const {
-  return !settings.no_version && opt.long_name && same(*opt.long_name, "version", 7);
+void generate_handle_no_short_option(LineText &out, const SectionInput &in) {
+  handle_options(out, in, false);
 }
 
-bool CmdlineParserCreator::calls_update_arg() const {
-  for (const auto &opt : quorrel_options) {
-    // Help and version handled where they are found store nothing.
-    const bool handled =
-        (is_help_option(*opt) && !settings.no_handle_help) || (is_version_option(*opt) && !settings.no_handle_version);
-    if (handled)
-      continue;
-    // A multiple option without argument only counts its occurrences.
-    if (!opt->multiple || opt->arg_type != ARG_NO)
-      return true;
-  }
-  return false;
-}
-
-// The break after the last long-only link: on a line of its own, ended.
-void CmdlineParserCreator::generateBreak(LineText &out) {
-  case_break_fragment end;
-  end.after_link = true;
-  end.write(out);
+void generate_shared_prefix_labels(LineText &out, const SectionInput &in) {
+  write_shared_prefix_labels(out, in.plan.own_long_vals);
 }
 
 // One row per option (long_option_row.tpl), each on its own line at the
@@ -200,7 +174,7 @@ void CmdlineParserCreator::generateBreak(LineText &out) {
 // option without letter. The table's terminating row is fixed text of the
 // source. The rows are put together and written some thousand bytes at a
 // time.
-void CmdlineParserCreator::generate_long_option_struct(LineText &lines) {
+void generate_long_option_struct(LineText &lines, const SectionInput &in) {
   static const std::string empty;
   static const char digits[] = "0123456789";
   std::string scratch;
@@ -209,29 +183,17 @@ void CmdlineParserCreator::generate_long_option_struct(LineText &lines) {
   long_option_row_fragment row;
   char val[16];
   std::size_t index = 0;
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : in.options) {
     row.long_name = literal_safe(opt->long_name ? *opt->long_name : empty, scratch);
     row.has_arg = std::string_view(digits + long_option_has_arg(*opt), 1);
     row.has_short = opt->short_name != 0;
     if (row.has_short) {
       row.short_name = std::string_view(&opt->short_name, 1);
     } else {
-      const std::to_chars_result end = std::to_chars(val, val + sizeof val, own_long_vals[index]);
+      const std::to_chars_result end = std::to_chars(val, val + sizeof val, in.plan.own_long_vals[index]);
       row.val = std::string_view(val, static_cast<std::size_t>(end.ptr - val));
     }
     row.write(rows);
     ++index;
   }
-}
-
-std::string CmdlineParserCreator::generate_getopt_string() {
-  std::string result;
-  for (const auto &opt : quorrel_options) {
-    if (!opt->short_name)
-      continue;
-    result += opt->short_name;
-    if (takes_argument(*opt))
-      result += opt->arg_optional ? "::" : ":";
-  }
-  return result;
 }

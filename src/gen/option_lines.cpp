@@ -11,7 +11,8 @@
 #include <vector>
 
 #include "gen/case_facts.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/option_lines.h"
+#include "gen/generation_plan.h"
 #include "gen/default_constant.h"
 #include "gen/option_facts.h"
 #include "gen/option_subsets.h"
@@ -19,7 +20,6 @@
 #include "gen/line_text.h"
 #include "gen/header_fragments.h"
 #include "gen/safe_text.h"
-#include "model/globals.h"
 #include "model/name_utils.h"
 #include "model/numeric_text.h"
 #include "skel_fragments.h"
@@ -78,23 +78,23 @@ void write_counter_inits(const Map &names, std::string_view kind, LineText &out)
 
 }  // namespace
 
-void CmdlineParserCreator::generate_given_init(LineText &out) {
+void generate_given_init(LineText &out, const SectionInput &in) {
   clear_given_fragment given;
   given.struct_name = args_info_name;
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : in.options) {
     given.var_name = var_of(*opt);
     given.group = opt->multiple && opt->group_name;
     given.write(out);
   }
-  write_counter_inits(quorrel_groups, "group", out);
-  write_counter_inits(quorrel_modes, "mode", out);
+  write_counter_inits(in.groups, "group", out);
+  write_counter_inits(in.modes, "mode", out);
 }
 
-void CmdlineParserCreator::generate_clear_arg(LineText &out) {
+void generate_clear_arg(LineText &out, const SectionInput &in) {
   PlainValues plain_out{out};
   std::string value;  // the initial value, when it is computed
   clear_arg_fragment clear;
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : in.options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
     if (opt->arg_type == ARG_NO)
@@ -144,27 +144,27 @@ void CmdlineParserCreator::generate_clear_arg(LineText &out) {
   }
 }
 
-void CmdlineParserCreator::generate_init_args_info(LineText &out) {
+void generate_init_args_info(LineText &out, const SectionInput &in) {
   // The members point into the richest help array there is. Its rows are
   // those of the help list, counted here the way the list makes them:
   // headings of sections, groups and modes, free texts, the option's own
   // row, its details. A strictly hidden option has no row of its own (nor
   // does its section heading, unless a free text goes with it), so the
   // count steps over only rows that exist.
-  const std::string array = c_source_gen_class::args_info +
-                            (has_details ? "_detailed_help" : has_hidden ? "_full_help" : "_help");
+  const std::string &array = in.plan.richest_help_array;
+  const bool has_details = in.plan.has_details;
   // The row of each option, or no_row; the rows are all counted before the
   // first line is written, as a row-less option points past the last one.
   constexpr unsigned no_row = ~0u;
   std::vector<unsigned> option_rows;
-  option_rows.reserve(quorrel_options.size());
+  option_rows.reserve(in.options.size());
   unsigned rows = 0;
   const std::string *last_section = nullptr;
   const std::string *last_group = nullptr;
   const std::string *last_mode = nullptr;
-  for (const auto &record : quorrel_options) {
+  for (const auto &record : in.options) {
     const quorrel_option &opt = *record;
-    const bool visible = !opt.hidden || !settings.strict_hidden;
+    const bool visible = !opt.hidden || !in.plan.strict_hidden;
     if (opt.section && (!last_section || *last_section != *opt.section) &&
         (visible || opt.text_before || opt.text_after)) {
       last_section = &*opt.section;
@@ -194,7 +194,7 @@ void CmdlineParserCreator::generate_init_args_info(LineText &out) {
   PlainValues plain_out{out};
   init_args_info_fragment init;
   init.help_strings = array;
-  for (const auto &record : quorrel_options) {
+  for (const auto &record : in.options) {
     const quorrel_option &opt = *record;
     init.var_name = var_of(opt);
     // Without a row of its own, a strictly hidden option's help member
@@ -238,36 +238,36 @@ void write_free_option(LineText &out, const quorrel_option &opt) {
 
 }  // namespace
 
-void CmdlineParserCreator::free_option(const quorrel_option &opt, LineText &out) {
+void generate_option_release(LineText &out, const quorrel_option &opt) {
   write_free_option(out, opt);
 }
 
-void CmdlineParserCreator::generate_free(LineText &out) {
-  for (const auto &opt : quorrel_options) {
+void generate_free(LineText &out, const SectionInput &in) {
+  for (const auto &opt : in.options) {
     write_free_option(out, *opt);
   }
 }
 
-void CmdlineParserCreator::generate_list_free(LineText &out) {
-  if (!multiple_options)
+void generate_list_free(LineText &out, const SectionInput &in) {
+  if (!in.plan.multiple_options)
     return;
   free_list_fragment release;
-  for (const quorrel_option *opt : option_subsets().listed) {
+  for (const quorrel_option *opt : in.plan.subsets.listed) {
     release.list_name = var_of(*opt);
     release.string_list = opt->arg_type == ARG_STRING;
     release.write(out);
   }
 }
 
-void CmdlineParserCreator::generate_file_save_loop(LineText &out) {
-  const std::string &parser = c_source_gen_class::parser_name;
+void generate_file_save_loop(LineText &out, const SectionInput &in) {
+  const std::string &parser = in.plan.parser_name;
   // Reused from option to option.
   Suffixed given, original;
   std::string values, name_scratch;
   static const std::string empty;
   // Names and an escaped name: no value holds a line feed.
   PlainValues plain_out{out};
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : in.options) {
     if (!is_valid_arg_type(opt->arg_type))
       QUORREL_BUG();
     const std::string &var = var_of(*opt);

@@ -13,6 +13,7 @@
 #include "model/option_list.h"
 
 struct OptionSubsets {
+  OptionSubsets() = default;
   explicit OptionSubsets(const OptionList &options);
 
   std::vector<const quorrel_option *> multiple;

@@ -30,6 +30,16 @@ class TemplateSection {
                            [](void *target, LineText &out) { (*static_cast<F *>(target))(out); });
   }
 
+  // The free function `Function` over `input`, called as
+  // Function(writer, input).
+  template <auto Function, typename T>
+  static TemplateSection over(const T &input) {
+    return TemplateSection(const_cast<void *>(static_cast<const void *>(&input)),
+                           [](void *target, LineText &out) {
+                             Function(out, *static_cast<const T *>(target));
+                           });
+  }
+
   void write(LineText &out) const {
     if (!call)
       QUORREL_BUG();

@@ -84,7 +84,7 @@ init_full_help_array(void)
   $lines(full_help_option_print)
 }
 
-const char *$(args_info)_full_help[$section(help_array_size)];
+const char *$(args_info)_full_help[$(full_help_array_size)];
 
 $endif
 $else
@@ -103,7 +103,7 @@ init_help_array(void)
   $lines(help_option_print)
 }
 
-const char *$(args_info)_help[$section(help_array_size)];
+const char *$(args_info)_help[$(help_array_size)];
 $else
 const char *$(args_info)_help[] = {
   $lines(help_option_print)

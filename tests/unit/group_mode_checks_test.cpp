@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model_loading.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/group_mode_checks.h"
 #include "model/globals.h"
 
 namespace {
@@ -30,7 +30,7 @@ const Case kCases[] = {
      "defgroup \"a%d\"\n"
      "groupoption \"y\" - \"d\" group=\"a%d\"\n"
      "defgroup \"empty\"\n",
-     &CmdlineParserCreator::generate_handle_group, 2,
+     &generate_handle_group, 2,
      "  if (args_info->a_d_group_counter > 1)\n"
      "    {\n"
      "      fprintf (stderr, \"%s: %d options of group a%%d were given. At most one is required%s.\\n\", "
@@ -55,7 +55,7 @@ const Case kCases[] = {
      "groupoption \"x\" x \"d\" group=\"g\"\n"
      "defgroup \"must\" required\n"
      "groupoption \"y\" - \"d\" group=\"must\"\n",
-     &CmdlineParserCreator::generate_handle_required, 2,
+     &generate_handle_required, 2,
      "  if (args_info->must_group_counter == 0)\n"
      "    {\n"
      "      fprintf (stderr, \"%s: %d options of group must were given. One is required%s.\\n\", "
@@ -70,7 +70,7 @@ const Case kCases[] = {
      "defgroup \"unused\"\n"
      "defgroup \"only-multiple\"\n"
      "groupoption \"more\" - \"d\" group=\"only-multiple\" multiple\n",
-     &CmdlineParserCreator::generate_reset_groups, 0,
+     &generate_reset_groups, 0,
      "static void\n"
      "reset_group_my_g(struct quorrel_args_info *args_info)\n"
      "{\n"
@@ -92,7 +92,7 @@ const Case kCases[] = {
      "modeoption \"a1\" - \"d\" mode=\"a\" optional\n"
      "modeoption \"b1\" - \"d\" mode=\"b-x\" optional\n"
      "modeoption \"a-2\" - \"d\" mode=\"a\" optional\n",
-     &CmdlineParserCreator::generate_check_modes, 2,
+     &generate_check_modes, 2,
      "\n"
      "  if (args_info->a_mode_counter && args_info->b_x_mode_counter) {\n"
      "    int a_given[3];\n"
@@ -133,7 +133,7 @@ const Case kCases[] = {
 
     {"one mode: no mode check",
      "defmode \"a\"\nmodeoption \"a1\" - \"d\" mode=\"a\" optional\n",
-     &CmdlineParserCreator::generate_check_modes, 2, ""},
+     &generate_check_modes, 2, ""},
 
     {"required options, in list order, with the mode condition, then required groups",
      "option \"out\" o \"d\" string\n"
@@ -142,7 +142,7 @@ const Case kCases[] = {
      "modeoption \"in-m\" - \"d\" mode=\"m m\" required\n"
      "defgroup \"must\" required\n"
      "groupoption \"y\" - \"d\" group=\"must\"\n",
-     &CmdlineParserCreator::generate_handle_required, 2,
+     &generate_handle_required, 2,
      "  if (! args_info->out_given)\n"
      "    {\n"
      "      fprintf (stderr, \"%s: '--out' ('-o') option required%s\\n\", prog_name, " + kAdditional + ");\n"
@@ -165,7 +165,7 @@ const Case kCases[] = {
     {"dependencies, the depended-on name made safe for the format",
      "option \"p%c\" - \"d\" optional\n"
      "option \"a\" a \"d\" optional dependon=\"p%c\"\n",
-     &CmdlineParserCreator::generate_handle_dependencies, 2,
+     &generate_handle_dependencies, 2,
      "  if (args_info->a_given && ! args_info->p_c_given)\n"
      "    {\n"
      "      fprintf (stderr, \"%s: '--a' ('-a') option depends on option 'p%%c'%s\\n\", prog_name, " +

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "model_loading.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/header_sections.h"
 #include "gen/header_fragments.h"
 #include "model/globals.h"
 
@@ -33,10 +33,9 @@ class HeaderSectionsTest : public ::testing::Test {
   // a mark of lines.
   std::string write(Section section, unsigned column, Settings settings = {},
                     std::optional<Spacing> spacing = std::nullopt) {
-    const HelpFacts help = help_facts(settings);
-    CmdlineParserCreator generator(settings, help);
-    return spacing ? placed_section(generator, section, column, *spacing)
-                   : section_at_mark(generator, section, column);
+    const LoadedGenerator generator(settings);
+    return spacing ? placed_section(generator.in, section, column, *spacing)
+                   : section_at_mark(generator.in, section, column);
   }
   std::string placed(Section section, unsigned column, Settings settings = {},
                      Spacing spacing = Spacing::tight) {
@@ -54,7 +53,7 @@ TEST_F(HeaderSectionsTest, EnumTypesStartWithABlankLineAndNumberFromZero) {
   load("option \"s\" - \"d\" string optional\n"
        "option \"color\" - \"d\" enum values=\"red\",\"blue\" optional\n"
        "option \"sign\" - \"d\" enum values=\"-1\",\"+1\" optional\n");
-  EXPECT_EQ(write(&CmdlineParserCreator::generate_enum_types, 0),
+  EXPECT_EQ(write(&generate_enum_types, 0),
             "\n"
             "enum enum_color { color__NULL = -1, color_arg_red = 0, color_arg_blue };\n"
             "enum enum_sign { sign__NULL = -1, sign_arg_MINUS_1 = 0, sign_arg_PLUS_1 };\n");
@@ -63,9 +62,9 @@ TEST_F(HeaderSectionsTest, EnumTypesStartWithABlankLineAndNumberFromZero) {
 TEST_F(HeaderSectionsTest, NoEnumNoValuesNoCountersWriteNothing) {
   load("option \"s\" - \"d\" string optional\n");
   const Section sections[] = {
-      &CmdlineParserCreator::generate_enum_types, &CmdlineParserCreator::generate_group_counters,
-      &CmdlineParserCreator::generate_mode_counters, &CmdlineParserCreator::generate_option_values_decl,
-      &CmdlineParserCreator::generate_option_values};
+      &generate_enum_types, &generate_group_counters,
+      &generate_mode_counters, &generate_option_values_decl,
+      &generate_option_values};
   for (Section section : sections) {
     EXPECT_EQ(write(section, 2), "");
     EXPECT_EQ(placed(section, 2, {}, Spacing::blank_after), "");
@@ -77,7 +76,7 @@ TEST_F(HeaderSectionsTest, FieldsFollowTheirIndentation) {
        "option \"flag\" - \"second\" flag on\n");
   // Every line after the first is indented, so the section ends with the
   // indentation after its last line feed.
-  EXPECT_EQ(write(&CmdlineParserCreator::generate_option_arg, 4),
+  EXPECT_EQ(write(&generate_option_arg, 4),
             "int a_b_arg;\t/**< @brief first.  */\n"
             "    char * a_b_orig;\t/**< @brief first original value given at command line.  */\n"
             "    const char *a_b_help; /**< @brief first help description.  */\n"
@@ -86,7 +85,7 @@ TEST_F(HeaderSectionsTest, FieldsFollowTheirIndentation) {
             "    ");
   // The given fields, at a mark that opens its line, each at the members'
   // column and ended by a line feed.
-  EXPECT_EQ(write(&CmdlineParserCreator::generate_option_given, 0),
+  EXPECT_EQ(write(&generate_option_given, 0),
             "  unsigned int a_b_given ;\t/**< @brief Whether a-b was given.  */\n"
             "  unsigned int flag_given ;\t/**< @brief Whether flag was given.  */\n");
 }
@@ -96,10 +95,10 @@ TEST_F(HeaderSectionsTest, CountersAreInNameOrderEachOnItsOwnLine) {
        "groupoption \"a\" - \"d\" group=\"zeta\"\n"
        "groupoption \"b\" - \"d\" group=\"my grp\"\n"
        "modeoption \"c\" - \"d\" mode=\"m-1\"\n");
-  EXPECT_EQ(placed(&CmdlineParserCreator::generate_group_counters, 2),
+  EXPECT_EQ(placed(&generate_group_counters, 2),
             "  int my_grp_group_counter; /**< @brief Counter for group my_grp */\n"
             "  int zeta_group_counter; /**< @brief Counter for group zeta */\n");
-  EXPECT_EQ(placed(&CmdlineParserCreator::generate_mode_counters, 2),
+  EXPECT_EQ(placed(&generate_mode_counters, 2),
             "  int m_1_mode_counter; /**< @brief Counter for mode m_1 */\n");
 }
 
@@ -109,12 +108,12 @@ TEST_F(HeaderSectionsTest, ValuesArraysKeepEveryValueInsideItsLiteral) {
        "option \"odd*/\" - \"d\" values=\"q\\\"uote\",\"back\\\\slash\",\"two\\nlines\",\"?" "?=\" optional\n");
   Settings settings;
   settings.function_name = "my-parser";
-  EXPECT_EQ(placed(&CmdlineParserCreator::generate_option_values, 0, settings, Spacing::blank_after),
+  EXPECT_EQ(placed(&generate_option_values, 0, settings, Spacing::blank_after),
             "const char *my_parser_mode_values[] = {\"a\", \"b\", 0}; /*< Possible values for mode. */\n"
             "const char *my_parser_odd___values[] = {\"q\\\"uote\", \"back\\\\slash\", \"two\\nlines\", \"?\\?=\", 0}; "
             "/*< Possible values for odd*\\/. */\n"
             "\n");
-  EXPECT_EQ(write(&CmdlineParserCreator::generate_option_values_decl, 0, settings),
+  EXPECT_EQ(write(&generate_option_values_decl, 0, settings),
             "extern const char *my_parser_mode_values[];  /**< @brief Possible values for mode. */\n"
             "extern const char *my_parser_odd___values[];  /**< @brief Possible values for odd*\\/. */\n"
             "\n");
@@ -128,7 +127,7 @@ TEST_F(HeaderSectionsTest, EnumWithoutValuesIsAnInternalError) {
   bad->var_name = "e";
   bad->arg_type = ARG_ENUM;
   quorrel_options.push_back(std::move(bad));
-  EXPECT_DEATH(write(&CmdlineParserCreator::generate_enum_types, 0), "quorrel: bug found in .*!!");
+  EXPECT_DEATH(write(&generate_enum_types, 0), "quorrel: bug found in .*!!");
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "model_loading.h"
 #include "cmdline.h"
 #include "gen/char_array_text.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/help_text.h"
 #include "gen/text_wrap.h"
 #include "help/help_facts.h"
 #include "text/utf8.h"
@@ -86,19 +86,27 @@ class HelpTextTest : public ::testing::Test {
   void TearDown() override { reset(); }
 
   void reset() {
+    arrays.reset();
     generator.reset();
-    help.reset();
     quorrel_free();
   }
 
   // Reads the description and completes the model as the tool does before
   // it constructs the generator.
-  CmdlineParserCreator &load(const std::string &qrl, const Settings &settings = {}) {
+  LoadedGenerator &load(const std::string &qrl, const Settings &settings = {}) {
+    arrays.reset();
     generator.reset();
     load_model(qrl, settings);
-    help = std::make_unique<const HelpFacts>(help_facts(settings));
-    generator = std::make_unique<CmdlineParserCreator>(settings, *help);
+    generator = std::make_unique<LoadedGenerator>(settings);
+    arrays = std::make_unique<HelpArrays>(generator->in);
     return *generator;
+  }
+
+  // A help array's rows as the source writes them at `column`; the arrays
+  // of one load share their rows, as in one source file.
+  std::string help_array(void (HelpArrays::*write)(LineText &), unsigned column) {
+    HelpArrays &writer = *arrays;
+    return placed_section([&writer, write](LineText &out) { (writer.*write)(out); }, column);
   }
 
   static Settings without_automatic_options() {
@@ -110,17 +118,17 @@ class HelpTextTest : public ::testing::Test {
 
   // The help lines of the loaded description.
   Lines lines(bool include_hidden, bool include_details) const {
-    return help_lines(*help, include_hidden, include_details);
+    return help_lines(generator->help, include_hidden, include_details);
   }
 
-  std::unique_ptr<const HelpFacts> help;
-  std::unique_ptr<CmdlineParserCreator> generator;
+  std::unique_ptr<LoadedGenerator> generator;
+  std::unique_ptr<HelpArrays> arrays;
 };
 
 TEST_F(HelpTextTest, OptionLinesLineUpAndCarryTheirAnnotations) {
   Settings settings;
   settings.show_required = "(mandatory)";
-  CmdlineParserCreator &gen = load(
+  LoadedGenerator &gen = load(
       "option \"verbose\" v \"be chatty\" optional\n"
       "option \"level\" - \"how much\" int typestr=\"N\" default=\"3\" optional\n"
       "option \"color\" c \"when to colour\" string values=\"auto\",\"never\" default=\"auto\""
@@ -145,7 +153,7 @@ TEST_F(HelpTextTest, OptionLinesLineUpAndCarryTheirAnnotations) {
 }
 
 TEST_F(HelpTextTest, WideOptionColumnPutsTheDescriptionOnTheNextLine) {
-  CmdlineParserCreator &gen =
+  LoadedGenerator &gen =
       load("option \"a-very-long-option-name\" - \"aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj\""
            " string typestr=\"VALUE\" optional\n"
            "option \"x\" x \"short one\" optional\n",
@@ -159,7 +167,7 @@ TEST_F(HelpTextTest, WideOptionColumnPutsTheDescriptionOnTheNextLine) {
 }
 
 TEST_F(HelpTextTest, HeadingsAndFreeTextSurroundTheirOptions) {
-  CmdlineParserCreator &gen = load(
+  LoadedGenerator &gen = load(
       "section \"First\" sectiondesc=\"about first\"\n"
       "text \"intro\"\n"
       "option \"one\" - \"1\" optional\n"
@@ -216,7 +224,7 @@ TEST_F(HelpTextTest, HiddenOptionsAndDetailsDependOnTheRequestedHelp) {
   for (const Case &c : cases) {
     Settings settings = without_automatic_options();
     settings.strict_hidden = c.strict;
-    CmdlineParserCreator &gen = load(qrl, settings);
+    LoadedGenerator &gen = load(qrl, settings);
     EXPECT_EQ(lines(c.hidden, c.details), c.expected)
         << c.hidden << c.details << c.strict;
     reset();
@@ -230,19 +238,19 @@ TEST_F(HelpTextTest, ShortArrayPointsAtTheEqualRowsOfTheLongOne) {
   // heading has no equal row in the full array (there it follows an option).
   // It is assigned its own text, and the row after it still points into the
   // full array.
-  CmdlineParserCreator &gen = load(
+  LoadedGenerator &gen = load(
       "section \"A\"\noption \"secret\" - \"invisible\" hidden optional\n"
       "section \"B\"\noption \"shown\" s \"visible\" optional\n",
       settings);
-  EXPECT_EQ(placed_section(gen, &CmdlineParserCreator::generate_help_option_print, 2),
+  EXPECT_EQ(help_array(&HelpArrays::write_plain, 2),
             "  x_help[0] = \"B:\";\n  x_help[1] = x_full_help[3];\n  x_help[2] = 0; \n");
-  EXPECT_EQ(gen.help_array_size, "3");
+  EXPECT_EQ(gen.plan.help_array_size, "3");
 }
 
 TEST_F(HelpTextTest, HelpArraysAreFilledFromTheLongestList) {
   struct Case {
     const char *qrl;
-    std::string help, full_help, size_after_help;
+    std::string help, full_help, help_size, full_help_size;
   };
   const Case cases[] = {
       // Details: both shorter arrays point into the detailed one.
@@ -251,34 +259,34 @@ TEST_F(HelpTextTest, HelpArraysAreFilledFromTheLongestList) {
        "x_help[0] = x_detailed_help[0];\nx_help[1] = 0; \n",
        "x_full_help[0] = x_detailed_help[0];\nx_full_help[1] = x_detailed_help[2];\n"
        "x_full_help[2] = 0; \n",
-       "2"},
+       "2", "3"},
       // Hidden options only: the plain array points into the full one.
       {"option \"shown\" s \"visible\" optional\n"
        "option \"secret\" - \"invisible\" hidden optional\n",
        "x_help[0] = x_full_help[0];\nx_help[1] = 0; \n",
-       "\"  -s, --shown   visible\",\n\"      --secret  invisible\",\n", "2"},
+       "\"  -s, --shown   visible\",\n\"      --secret  invisible\",\n", "2", ""},
   };
   for (const Case &c : cases) {
     Settings settings = without_automatic_options();
     settings.struct_name = "x";
-    CmdlineParserCreator &gen = load(c.qrl, settings);
-    const std::string full =
-        placed_section(gen, &CmdlineParserCreator::generate_full_help_option_print, 0);
-    const std::string help =
-        placed_section(gen, &CmdlineParserCreator::generate_help_option_print, 0);
+    LoadedGenerator &gen = load(c.qrl, settings);
+    const std::string full = help_array(&HelpArrays::write_full, 0);
+    const std::string help = help_array(&HelpArrays::write_plain, 0);
     EXPECT_EQ(help, c.help) << c.qrl;
     EXPECT_EQ(full, c.full_help) << c.qrl;
-    EXPECT_EQ(gen.help_array_size, c.size_after_help) << c.qrl;
+    // The sizes the declarations of the arrays filled by assignment read.
+    EXPECT_EQ(gen.plan.help_array_size, c.help_size) << c.qrl;
+    EXPECT_EQ(gen.plan.full_help_array_size, c.full_help_size) << c.qrl;
     reset();
   }
 }
 
 TEST_F(HelpTextTest, RowsAreSafeInsideCStringLiterals) {
-  CmdlineParserCreator &gen = load("option \"q\" - \"why?? \\\"quoted\\\"\" optional\n",
+  LoadedGenerator &gen = load("option \"q\" - \"why?? \\\"quoted\\\"\" optional\n",
                                    without_automatic_options());
   const std::string line = "      --q  why?? \\\"quoted\\\"";
   EXPECT_EQ(lines(false, false), Lines{line});
-  EXPECT_EQ(placed_section(gen, &CmdlineParserCreator::generate_help_option_print, 2),
+  EXPECT_EQ(help_array(&HelpArrays::write_plain, 2),
             "  \"      --q  why?\\? \\\"quoted\\\"\",\n");
 }
 
@@ -345,7 +353,7 @@ TEST_F(HelpTextTest, UsageLine) {
     if (c.unnamed)
       settings.unnamed_options = std::string("FILES");
     load(c.qrl, settings);
-    EXPECT_EQ(help->usage, c.expected) << c.name;
+    EXPECT_EQ(generator->help.usage, c.expected) << c.name;
     reset();
   }
 }
@@ -383,7 +391,7 @@ TEST_F(HelpTextTest, ToolDescriptionGivesTheToolsOwnHelp) {
   settings.no_handle_version = true;
   settings.no_handle_error = true;
   settings.string_parser = true;
-  CmdlineParserCreator &gen = load(text.str(), settings);
+  LoadedGenerator &gen = load(text.str(), settings);
 
   quorrel_args_info args_info;
   cmdline_parser_init(&args_info);

@@ -2,10 +2,11 @@
 // does, for tests of what the generator writes from it.
 #pragma once
 
+#include <functional>
 #include <iosfwd>
 #include <string>
 
-#include "gen/cmdline_parser_creator.h"
+#include "gen/generation_plan.h"
 #include "gen/line_text.h"
 #include "settings.h"
 
@@ -14,16 +15,29 @@
 // the front end rejects, or unsound dependencies, fail the test.
 void load_model(const std::string &description, const Settings &settings = {});
 
-using GeneratorSection = void (CmdlineParserCreator::*)(LineText &);
+// The help facts and the plan of the loaded model, as a run makes them, and
+// what the sections read.
+struct LoadedGenerator {
+  explicit LoadedGenerator(const Settings &settings);
+  LoadedGenerator(const LoadedGenerator &) = delete;
 
-// A computed section of the generator as a file's writer writes it at a
-// $lines mark at `column`, placed with `spacing`.
-std::string placed_section(CmdlineParserCreator &generator, GeneratorSection section,
-                           unsigned column, Spacing spacing = Spacing::tight);
+  const HelpFacts help;
+  const GenerationPlan plan;
+  const SectionInput in;
+};
+
+using GeneratorSection = void (*)(LineText &, const SectionInput &);
+using WrittenText = std::function<void(LineText &)>;
+
+// A computed section as a file's writer writes it at a $lines mark at
+// `column`, placed with `spacing`.
+std::string placed_section(const WrittenText &section, unsigned column,
+                           Spacing spacing = Spacing::tight);
+std::string placed_section(const SectionInput &in, GeneratorSection section, unsigned column,
+                           Spacing spacing = Spacing::tight);
 // A computed section as the writer writes it at a $section mark at
 // `column`, the text before the mark written already.
-std::string section_at_mark(CmdlineParserCreator &generator, GeneratorSection section,
-                            unsigned column);
+std::string section_at_mark(const SectionInput &in, GeneratorSection section, unsigned column);
 
 // One computed section as the generator writes it for the description,
 // placed at the given column, the automatic help and version options left

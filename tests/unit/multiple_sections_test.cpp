@@ -6,7 +6,9 @@
 
 #include <string>
 
-#include "gen/cmdline_parser_creator.h"
+#include "gen/multiple_sections.h"
+#include "gen/group_mode_checks.h"
+#include "gen/option_lines.h"
 #include "model/globals.h"
 #include "model_loading.h"
 
@@ -45,7 +47,7 @@ std::string count(const std::string &var) {
 
 const Case kCases[] = {
     {"a list for every multiple option with an argument", kTypes,
-     &CmdlineParserCreator::generate_list_def,
+     &generate_list_def,
      "  struct generic_list * str_list = NULL;\n"
      "  struct generic_list * num_list = NULL;\n"
      "  struct generic_list * sh_list = NULL;\n"
@@ -55,7 +57,7 @@ const Case kCases[] = {
      "  struct generic_list * word_list = NULL;\n"},
 
     {"the move into the arrays; a default of 0 is handed over, a string default made safe", kTypes,
-     &CmdlineParserCreator::generate_multiple_fill_array,
+     &generate_multiple_fill_array,
      fill("str", "ARG_STRING", "0") + "  multiple_default_value.int_arg = 0;\n" +
          fill("num", "ARG_INT", "&multiple_default_value") +
          "  multiple_default_value.short_arg = -7;\n" +
@@ -70,23 +72,23 @@ const Case kCases[] = {
          fill("word", "ARG_STRING", "&multiple_default_value")},
 
     {"the counts of every multiple option, after an empty line", kTypes,
-     &CmdlineParserCreator::generate_update_multiple_given,
+     &generate_update_multiple_given,
      "\n" + count("str") + count("flags") + count("num") + count("sh") + count("ld") +
          count("ll") + count("col") + count("word"),
      Spacing::blank_before},
 
     {"no multiple option: no counts", "option \"one\" o \"d\" string optional\n",
-     &CmdlineParserCreator::generate_update_multiple_given, ""},
+     &generate_update_multiple_given, ""},
 
     {"an option without argument has no list",
      "option \"v\" v \"d\" multiple optional\n",
-     &CmdlineParserCreator::generate_list_def, ""},
+     &generate_list_def, ""},
 
     {"occurrence checks after the presence check, in a mode, the description an argument",
      "option \"plain\" p \"d\" string multiple optional\n"
      "defmode \"m\"\n"
      "modeoption \"p50%\" - \"d\" int mode=\"m\" multiple(2) required\n",
-     &CmdlineParserCreator::generate_handle_required,
+     &generate_handle_required,
      "  if (check_multiple_option_occurrences(prog_name, args_info->plain_given, "
      "args_info->plain_min, args_info->plain_max, \"'--plain' ('-p')\"))\n"
      "     error_occurred = 1;\n"
@@ -105,7 +107,7 @@ const Case kCases[] = {
     {"bounds as decimal constants: no leading zero, up to the largest int",
      "option \"a\" a \"d\" int multiple(007-09) optional\n"
      "option \"b\" b \"d\" int multiple(-0002147483647) optional\n",
-     &CmdlineParserCreator::generate_init_args_info,
+     &generate_init_args_info,
      "  args_info->a_help = quorrel_args_info_help[0] ;\n"
      "  args_info->a_min = 7;\n"
      "  args_info->a_max = 9;\n"

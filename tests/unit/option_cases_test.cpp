@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model_loading.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/option_cases.h"
 #include "model/globals.h"
 
 namespace {
@@ -31,17 +31,15 @@ class OptionCasesTest : public ::testing::Test {
                 unsigned short_column = 0, unsigned long_column = 0) {
     load_model(description, settings);
 
-    const HelpFacts help = help_facts(settings);
-    CmdlineParserCreator generator(settings, help);
+    const LoadedGenerator generator(settings);
+    const SectionInput &in = generator.in;
     Written written;
-    using C = CmdlineParserCreator;
-    written.short_cases = placed_section(generator, &C::generate_handle_option, short_column);
-    written.long_cases =
-        placed_section(generator, &C::generate_handle_no_short_option, long_column);
-    written.labels = placed_section(generator, &C::generate_shared_prefix_labels, 8);
-    written.question_mark_case = generator.handle_question_mark;
-    written.long_options = placed_section(generator, &C::generate_long_option_struct, 8);
-    written.getopt_string = generator.generate_getopt_string();
+    written.short_cases = placed_section(in, &generate_handle_option, short_column);
+    written.long_cases = placed_section(in, &generate_handle_no_short_option, long_column);
+    written.labels = placed_section(in, &generate_shared_prefix_labels, 8);
+    written.question_mark_case = generator.plan.handle_question_mark;
+    written.long_options = placed_section(in, &generate_long_option_struct, 8);
+    written.getopt_string = generator.plan.getopt_string;
     return written;
   }
 };

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model_loading.h"
-#include "gen/cmdline_parser_creator.h"
+#include "gen/option_lines.h"
 #include "model/globals.h"
 
 namespace {
@@ -44,7 +44,7 @@ const Case kCases[] = {
      "groupoption \"many\" - \"d\" string group=\"a-g\" multiple\n"
      "defmode \"m.1\"\n"
      "modeoption \"fast\" - \"d\" mode=\"m.1\" optional\n",
-     &CmdlineParserCreator::generate_given_init,
+     &generate_given_init,
      "  args_info->one_given = 0 ;\n"
      "  args_info->many_given = 0 ; args_info->many_group = 0 ;\n"
      "  args_info->fast_given = 0 ;\n"
@@ -53,7 +53,7 @@ const Case kCases[] = {
      "  args_info->m_1_mode_counter = 0 ;\n"},
 
     {"values reset with their defaults; a number without one keeps its value",
-     kEveryKind, &CmdlineParserCreator::generate_clear_arg,
+     kEveryKind, &generate_clear_arg,
      "  args_info->name_arg = quorrel_strdup (\"a\\\"b\");\n"
      "  args_info->name_orig = NULL;\n"
      "  args_info->plain_arg = NULL;\n"
@@ -75,7 +75,7 @@ const Case kCases[] = {
      "  args_info->sizes_orig = NULL;\n"},
 
     {"release: strings and original texts; arrays of multiple options",
-     kEveryKind, &CmdlineParserCreator::generate_free,
+     kEveryKind, &generate_free,
      "  free_string_field (&(args_info->name_arg));\n"
      "  free_string_field (&(args_info->name_orig));\n"
      "  free_string_field (&(args_info->plain_arg));\n"
@@ -93,7 +93,7 @@ const Case kCases[] = {
      "  args_info->sizes_arg = 0;\n"},
 
     {"dump: long names, original texts, values arrays",
-     kEveryKind, &CmdlineParserCreator::generate_file_save_loop,
+     kEveryKind, &generate_file_save_loop,
      "  if (args_info->name_given\n"
      "      && write_into_file(outfile, \"name\", args_info->name_orig, 0, 0))\n"
      "    return 1;\n"
@@ -132,13 +132,13 @@ const Case kCases[] = {
      "    return 1;\n"},
 
     {"the lists of multiple options with an argument, after a failure",
-     kEveryKind, &CmdlineParserCreator::generate_list_free,
+     kEveryKind, &generate_list_free,
      "  free_list (files_list, 1 );\n"
      "  free_list (sizes_list, 0 );\n"},
 
     {"no multiple option: no list to release",
      "option \"name\" n \"d\" string optional\n",
-     &CmdlineParserCreator::generate_list_free, ""},
+     &generate_list_free, ""},
 
     {"help rows counted over headings, texts and details",
      "section \"S\" sectiondesc=\"about S\"\n"
@@ -149,7 +149,7 @@ const Case kCases[] = {
      "groupoption \"c\" - \"d\" group=\"g\"\n"
      "text \"before d\"\n"
      "option \"d\" - \"d\" optional\n",
-     &CmdlineParserCreator::generate_init_args_info,
+     &generate_init_args_info,
      "  args_info->a_help = quorrel_args_info_detailed_help[2] ;\n"
      "  args_info->b_help = quorrel_args_info_detailed_help[4] ;\n"
      "  args_info->b_min = 2;\n"
