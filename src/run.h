@@ -1,4 +1,7 @@
-// One run of the tool: read the description, complete the model, generate.
+// One run of the tool: read the description, complete it, generate.
 #pragma once
 
-int quorrel_run(int argc, char **argv);
+#include "model/description.h"
+
+// Reads the description into `description`, which starts empty.
+int quorrel_run(int argc, char **argv, Description &description);

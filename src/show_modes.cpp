@@ -8,7 +8,7 @@
 #include "docs/page_date.h"
 #include "formatted_output.h"
 #include "help/help_facts.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "standard_output.h"
 
 namespace {
@@ -17,10 +17,10 @@ void print(const std::string &bytes) { write_standard_output(bytes); }
 
 // "<package> <version>\n", as the generated parser's print_version writes it
 // from the package and version macros.
-void print_version_line() {
-  print(printed_text(*quorrel_package));
+void print_version_line(const Description &d) {
+  print(printed_text(*d.package));
   print(" ");
-  print(printed_text(*quorrel_version));
+  print(printed_text(*d.version));
   print("\n");
 }
 
@@ -37,11 +37,12 @@ void print_unless_empty(const char *before, const std::string &text, const char 
 
 }  // namespace
 
-void show_version() { print_version_line(); }
+void show_version(const Description &description) { print_version_line(description); }
 
-void show_help(const HelpFacts &help, bool include_hidden, bool include_details) {
+void show_help(const Description &description, const HelpFacts &help, bool include_hidden,
+               bool include_details) {
   // The same steps as the generated print_version and print_help_common.
-  print_version_line();
+  print_version_line(description);
   print_unless_empty("\n", help.versiontext, "\n");
   print_unless_empty("\n", help.purpose, "\n");
   print_unless_empty("\n", "Usage: " + help.usage, "\n");
@@ -54,7 +55,7 @@ void show_help(const HelpFacts &help, bool include_hidden, bool include_details)
   print(lines);
 }
 
-int show_man(const HelpFacts &help, const Settings &settings) {
+int show_man(const Description &description, const HelpFacts &help, const Settings &settings) {
   std::string error;
   const auto date = page_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), error);
   if (!date) {
@@ -69,6 +70,6 @@ int show_man(const HelpFacts &help, const Settings &settings) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  print(man_page(help, *date, extras));
+  print(man_page(description, help, *date, extras));
   return 0;
 }

@@ -13,7 +13,7 @@
 #include "gen/option_subsets.h"
 #include "help/help_facts.h"
 #include "model/argsdef.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "model/option_list.h"
 #include "settings.h"
 
@@ -112,11 +112,8 @@ struct GenerationPlan {
 };
 
 // The plan of one run, from the completed model.
-GenerationPlan generation_plan(const OptionList &options,
-                               const std::map<std::string, Group> &groups,
-                               const std::optional<std::string> &package,
-                               const std::optional<std::string> &version,
-                               const Settings &settings, const HelpFacts &help);
+GenerationPlan generation_plan(const Description &description, const Settings &settings,
+                               const HelpFacts &help);
 
 // What every computed section of the generated files reads: the plan and
 // the records it was made from.

@@ -2,12 +2,12 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
-#include "lang/option_builder.h"
+#include "lang/read_state.h"
 #include "lang/scanner_state.h"
-#include "model/globals.h"
 
-int yyparse(const ParseContext &context);
+int yyparse(ReadState &state);
 
 namespace {
 
@@ -17,9 +17,12 @@ const char *input_bytes = nullptr;
 std::size_t input_left = 0;
 int read_error = 0;  // the error number of a failed read of the input
 
-int parse_prepared(const ParseContext &context) {
-  int result = yyparse(context);
-  reset_option_builder();
+int parse_prepared(Description &description, const ParseContext &context) {
+  ReadState state(description, context);
+  int result = yyparse(state);
+  // Text after the last statement of a file without options waits for the
+  // automatic options.
+  description.pending_text = std::move(state.current_text);
   return result;
 }
 
@@ -52,16 +55,16 @@ int scanner_read_input(char *buf, int max_size) {
   }
 }
 
-int quorrel_parse_stream(std::FILE *in, const ParseContext &context) {
+int quorrel_parse_stream(std::FILE *in, const ParseContext &context, Description &description) {
   scanner_reset();
   read_error = 0;
   input_stream = in;
-  int result = parse_prepared(context);
+  int result = parse_prepared(description, context);
   input_stream = nullptr;
   if (read_error != 0) {
     // A directory, or a stream that cannot be read: what was read of it is
     // no description.
-    if (const char *name = quorrel_input_filename_ptr())
+    if (const char *name = description.input_filename_ptr())
       std::fprintf(stderr, "Error reading input file: %s: %s\n", name, std::strerror(read_error));
     else
       std::fprintf(stderr, "Error reading standard input: %s\n", std::strerror(read_error));
@@ -70,12 +73,13 @@ int quorrel_parse_stream(std::FILE *in, const ParseContext &context) {
   return result;
 }
 
-int quorrel_parse_buffer(const char *data, std::size_t size, const ParseContext &context) {
+int quorrel_parse_buffer(const char *data, std::size_t size, const ParseContext &context,
+                         Description &description) {
   scanner_reset();
   read_error = 0;
   input_bytes = data;
   input_left = size;
-  int result = parse_prepared(context);
+  int result = parse_prepared(description, context);
   input_bytes = nullptr;
   input_left = 0;
   scanner_reset();

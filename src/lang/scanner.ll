@@ -8,7 +8,7 @@
 
 #include "lang/scanner_state.h"
 #include "model/argsdef.h"
-#include "model/globals.h"
+#include "lang/read_state.h"
 #include "parser.h"
 
 char linebuf[LINEBUF_SIZE];
@@ -23,7 +23,7 @@ bool at_end_of_input = false;
 void updateTokenInfo(int n);
 // Counts the line breaks of a text read inside a string; with null, counts
 // the line break just matched: the line after it is the one reports show.
-void update_count_line(const char *text);
+void update_count_line(ReadState &state, const char *text);
 void buffer(const char *text) { string_buffer += text; }
 std::string *flush_buffer();
 // Reads the input for the scanner and keeps what a report may show of it.
@@ -35,6 +35,7 @@ long long consumed = 0;
 }  // namespace
 
 // The input is read by the front end, which reports a failed read.
+#define YY_DECL int yylex(ReadState &state)
 #define YY_INPUT(buf, result, max_size) (result) = read_input((buf), (max_size))
 #define YY_USER_ACTION consumed += yyleng;
 // yyless, keeping the count of bytes consumed.
@@ -43,7 +44,7 @@ long long consumed = 0;
 #define KEYWORD(tok) do { updateTokenInfo(-1); return tok; } while (0)
 #define TYPE_KEYWORD(type) do { updateTokenInfo(-1); yylval.argtype = type; return TOK_ARGTYPE; } while (0)
 // Option, group and mode statements keep the line of their keyword.
-#define OPTION_KEYWORD(tok) do { updateTokenInfo(-1); yylval.line = quorrel_count_line; return tok; } while (0)
+#define OPTION_KEYWORD(tok) do { updateTokenInfo(-1); yylval.line = state.count_line; return tok; } while (0)
 
 %}
 
@@ -113,7 +114,7 @@ long long consumed = 0;
 " "{1,256}      updateTokenInfo(-1);
 \t{1,256}       updateTokenInfo(8 * yyleng);
 "#"             yy_push_state(COMMENT);
-\n              update_count_line(nullptr);
+\n              update_count_line(state, nullptr);
 \r              /* skipped */;
 .               return TOK_INVALID;
 
@@ -125,15 +126,15 @@ long long consumed = 0;
 <RANGE>\n        {
                   /* A range is written on one line: a line break inside
                      one is an invalid character, and still counts. */
-                  update_count_line(nullptr);
+                  update_count_line(state, nullptr);
                   return TOK_INVALID;
                 }
 <RANGE>.        return TOK_INVALID;
 
 <STRING>\\\\n   { updateTokenInfo(2); buffer(yytext); }
 <STRING>\\n     { updateTokenInfo(1); buffer("\n"); }
-<STRING>\n{1,256} { update_count_line(yytext); string_buffer.append(yytext, yyleng); }
-<STRING>\\\n    update_count_line(yytext + 1);
+<STRING>\n{1,256} { update_count_line(state, yytext); string_buffer.append(yytext, yyleng); }
+<STRING>\\\n    update_count_line(state, yytext + 1);
 <STRING>\\\"    { updateTokenInfo(2); buffer(yytext); }
 <STRING>\"      {
                   updateTokenInfo(1);
@@ -229,14 +230,14 @@ int read_input(char *buf, int max_size) {
   return count;
 }
 
-void update_count_line(const char *text) {
+void update_count_line(ReadState &state, const char *text) {
   if (text) {
     for (; *text; ++text)
       if (*text == '\n')
-        ++quorrel_count_line;
+        ++state.count_line;
     line_known = false;
   } else {
-    ++quorrel_count_line;
+    ++state.count_line;
     line_known = true;
     line_copied = false;
     line_start = consumed;
