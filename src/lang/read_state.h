@@ -7,6 +7,7 @@
 #include <string>
 
 #include "lang/parse_context.h"
+#include "lang/scanner_state.h"
 #include "model/description.h"
 #include "model/option.h"
 
@@ -32,4 +33,6 @@ struct ReadState {
   bool versiontext_given = false;
 
   int count_line = 1;  // the line the scanner is on
+  ScanState scan;
+  void *scanner = nullptr;  // the reentrant scanner reading the input
 };

@@ -49,14 +49,14 @@ std::string status_message(int status, const quorrel_option &opt) {
 
 }  // namespace
 
-void yyerror(const ReadState &state, const char *message) {
+void yyerror(ReadState &state, const char *message) {
   const char *file = file_name_or_tool(state.description.input_filename_ptr());
   const int line_number = state.count_line;
-  std::fprintf(stderr, "%s:%d: %s %s\n", file, line_number, message, scanner_token_text());
-  const char *line = scanner_line();
+  std::fprintf(stderr, "%s:%d: %s %s\n", file, line_number, message, scanner_token_text(state));
+  const char *line = scanner_line(state);
   if (line[0]) {
     std::fprintf(stderr, "%s:%d: %s\n", file, line_number, line);
-    std::fprintf(stderr, "%s:%d: %*s\n", file, line_number, scanner_column() + 1, "^");
+    std::fprintf(stderr, "%s:%d: %*s\n", file, line_number, scanner_column(state) + 1, "^");
   }
 }
 

@@ -9,7 +9,7 @@ struct ReadState;
 
 // "FILE:LINE: MESSAGE TOKEN", then the source line and a caret under the
 // column reached, when the line is known.
-void yyerror(const ReadState &state, const char *message);
+void yyerror(ReadState &state, const char *message);
 // "FILE:LINE: MESSAGE" with the file and line of the option's statement.
 void yyerror(const quorrel_option &opt, const char *message);
 // "FILE:LINE: MESSAGE" with the description file's name (null: standard
