@@ -140,8 +140,7 @@ HelpNeeds help_needs(const quorrel_args_info &a, const Settings &settings) {
 
 }  // namespace
 
-int quorrel_run(int argc, char **argv, Description &description) {
-  hold_standard_output();
+int quorrel_run(int argc, char **argv, StandardOutput &out, Description &description) {
   RunResources resources;
   quorrel_args_info &args_info = resources.args_info;
 
@@ -151,7 +150,7 @@ int quorrel_run(int argc, char **argv, Description &description) {
     return 1;
   }
   if (answer_informational_options(args_info))
-    return finish_standard_output() ? 0 : 1;
+    return out.finish() ? 0 : 1;
 
   if (args_info.input_given) {
     description.input_filename = std::string(args_info.input_arg);
@@ -213,19 +212,19 @@ int quorrel_run(int argc, char **argv, Description &description) {
     return 1;
 
   if (args_info.show_version_given) {
-    show_version(description);
+    show_version(out, description);
   } else if (show_any_help) {
-    show_help(description, help, args_info.show_full_help_given, args_info.show_detailed_help_given);
+    show_help(out, description, help, args_info.show_full_help_given, args_info.show_detailed_help_given);
   } else if (args_info.show_man_given) {
-    if (show_man(description, help, settings) != 0)
+    if (show_man(out, description, help, settings) != 0)
       return 1;
   } else if (args_info.show_completion_given) {
-    show_completion(description, args_info.show_completion_arg, settings, help);
+    show_completion(out, description, args_info.show_completion_arg, settings, help);
   } else {
     if (!output_names_valid(settings))
       return 1;
     return generate_parser(description, settings, help) != 0 ? 1 : 0;
   }
   // A show mode succeeds only when all it printed was written.
-  return finish_standard_output() ? 0 : 1;
+  return out.finish() ? 0 : 1;
 }

@@ -133,8 +133,8 @@ OptionExclusions::OptionExclusions(std::vector<const quorrel_option *> options)
 std::vector<const quorrel_option *> OptionExclusions::of(const quorrel_option &opt) const {
   std::vector<const quorrel_option *> excluded;
   const auto self = position_.find(&opt);
-  static const std::vector<std::size_t> none;
-  auto listed = [](const auto &map, const auto &key) -> const std::vector<std::size_t> & {
+  const std::vector<std::size_t> none;
+  auto listed = [&none](const auto &map, const auto &key) -> const std::vector<std::size_t> & {
     if (!key)
       return none;
     const auto found = map.find(*key);

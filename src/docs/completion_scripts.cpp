@@ -18,7 +18,7 @@ void write_completion(std::ostream &out, const std::string &shell, const Complet
     write_fish_completion(out, target);
 }
 
-void show_completion(const Description &description, const std::string &shell,
+void show_completion(StandardOutput &out, const Description &description, const std::string &shell,
                      const Settings &settings, const HelpFacts &help) {
   CompletionTarget target;
   target.command = completion_command_name(description.package ? *description.package : "");
@@ -27,5 +27,5 @@ void show_completion(const Description &description, const std::string &shell,
   target.options = offered_options(help);
   std::ostringstream script;
   write_completion(script, shell, target);
-  write_standard_output(script.str());
+  out.write(script.str());
 }

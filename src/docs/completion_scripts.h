@@ -13,6 +13,7 @@
 #include "model/description.h"
 #include "model/option.h"
 #include "settings.h"
+#include "standard_output.h"
 
 struct CompletionTarget {
   std::string command;                 // completion_command_name of the package
@@ -32,7 +33,7 @@ bool completion_shell_known(const std::string &shell);
 void write_completion(std::ostream &out, const std::string &shell, const CompletionTarget &target);
 // The --show-completion mode: the script for the model's package on
 // standard output.
-void show_completion(const Description &description, const std::string &shell,
+void show_completion(StandardOutput &out, const Description &description, const std::string &shell,
                      const Settings &settings, const HelpFacts &help);
 
 void write_bash_completion(std::ostream &out, const CompletionTarget &target);

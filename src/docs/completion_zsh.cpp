@@ -61,7 +61,7 @@ std::string argument_spec(const quorrel_option &opt, const CompletionHint *hint,
 std::string zsh_quoted(const std::string &text) { return bash_quoted(text); }
 
 std::string zsh_option_name(const std::string &name) {
-  static const std::string special = "\\:[]() \t";
+  constexpr std::string_view special = "\\:[]() \t";
   std::string out;
   const std::string::size_type end = std::min(name.find('\0'), name.size());
   for (std::string::size_type i = 0; i < end; ++i) {
@@ -76,7 +76,7 @@ std::string zsh_option_name(const std::string &name) {
 }
 
 std::string zsh_spec_escaped(const std::string &text) {
-  static const std::string special = "\\:[]()<>{}$`'\"|&;*?~#^!=,%";
+  constexpr std::string_view special = "\\:[]()<>{}$`'\"|&;*?~#^!=,%";
   std::string out;
   for (char c : text) {
     if (c == '\0')

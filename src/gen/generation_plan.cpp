@@ -191,6 +191,9 @@ GenerationPlan generation_plan(const Description &description, const Settings &s
   plan.own_long_vals = own_long_option_vals(options);
   plan.subsets = OptionSubsets(options);
   plan.mode_options = mode_options(options);
+  for (int type = 0; type < ARG_TYPE_COUNT; ++type)
+    if (arg_type_constants[type])
+      plan.type_constants[static_cast<std::size_t>(type)] = arg_type_constants[type];
 
   // The array with an initialiser: with details, the detailed help; else
   // with hidden options, the full help. The others point into it.

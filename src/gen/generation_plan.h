@@ -3,6 +3,7 @@
 // facts before the first byte is written, and const from then on.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -92,6 +93,8 @@ struct GenerationPlan {
   std::vector<int> own_long_vals;
   OptionSubsets subsets;
   ModeOptionMap mode_options;
+  // "ARG_STRING" and the like, by type, for the parse loop's cases.
+  std::array<std::string, ARG_TYPE_COUNT> type_constants;
 
   // The help arrays: the richest one (which the structure's help members
   // point into and which has an initialiser), the sizes of the arrays

@@ -332,10 +332,9 @@ const std::vector<HelpItem> &HelpFacts::items(bool show_hidden, bool include_det
 }
 
 const std::vector<const quorrel_option *> &HelpFacts::members(const HelpItem &heading) const {
-  static const std::vector<const quorrel_option *> none;
   const Members &of_kind = heading.kind == HelpItem::Kind::group ? group_members : mode_members;
   const auto found = of_kind.find(heading.text());
-  return found != of_kind.end() ? found->second : none;
+  return found != of_kind.end() ? found->second : no_members;
 }
 
 void append_help_description(std::string &out, const HelpFacts &help, const quorrel_option &opt) {

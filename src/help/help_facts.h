@@ -74,6 +74,7 @@ struct HelpFacts {
   using Members = std::map<std::string, std::vector<const quorrel_option *>>;
   Members group_members;
   Members mode_members;
+  Members::mapped_type no_members;  // what members() gives a heading without any
 };
 
 // The help facts of the completed model, with the package texts as they
