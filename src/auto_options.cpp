@@ -45,7 +45,8 @@ void add_automatic_options(Description &d, const Settings &settings) {
   if (!settings.no_help && !settings.strict_hidden && some_hidden)
     add_if_free(d, "full-help", "Print help, including hidden options, and exit");
   if (!settings.no_help && some_details)
-    add_if_free(d, "detailed-help", "Print help, including all details and hidden options, and exit");
+    add_if_free(d, "detailed-help",
+                "Print help, including all details and hidden options, and exit");
   if (!settings.no_help)
     add_with_letter(d, "help", 'h', "Print help and exit");
 }

@@ -214,7 +214,8 @@ int quorrel_run(int argc, char **argv, StandardOutput &out, Description &descrip
   if (args_info.show_version_given) {
     show_version(out, description);
   } else if (show_any_help) {
-    show_help(out, description, help, args_info.show_full_help_given, args_info.show_detailed_help_given);
+    show_help(out, description, help, args_info.show_full_help_given,
+              args_info.show_detailed_help_given);
   } else if (args_info.show_man_given) {
     if (show_man(out, description, help, settings) != 0)
       return 1;

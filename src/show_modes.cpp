@@ -24,7 +24,8 @@ void print_version_line(StandardOutput &out, const Description &d) {
 
 // A text the generated program prints between the given strings, and skips
 // when it prints as nothing.
-void print_unless_empty(StandardOutput &out, const char *before, const std::string &text, const char *after) {
+void print_unless_empty(StandardOutput &out, const char *before, const std::string &text,
+                        const char *after) {
   const std::string bytes = printed_text(text);
   if (bytes.empty())
     return;
@@ -39,8 +40,8 @@ void show_version(StandardOutput &out, const Description &description) {
   print_version_line(out, description);
 }
 
-void show_help(StandardOutput &out, const Description &description, const HelpFacts &help, bool include_hidden,
-               bool include_details) {
+void show_help(StandardOutput &out, const Description &description, const HelpFacts &help,
+               bool include_hidden, bool include_details) {
   // The same steps as the generated print_version and print_help_common.
   print_version_line(out, description);
   print_unless_empty(out, "\n", help.versiontext, "\n");
@@ -55,7 +56,8 @@ void show_help(StandardOutput &out, const Description &description, const HelpFa
   out.write(lines);
 }
 
-int show_man(StandardOutput &out, const Description &description, const HelpFacts &help, const Settings &settings) {
+int show_man(StandardOutput &out, const Description &description, const HelpFacts &help,
+             const Settings &settings) {
   std::string error;
   const auto date = page_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), error);
   if (!date) {

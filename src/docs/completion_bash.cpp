@@ -324,7 +324,8 @@ void write_bash_completion(std::ostream &out, const CompletionTarget &target) {
     again.push_back(offered_again(*opt) ? "1" : "0");
     const std::vector<std::string> own = offered_values(*opt, target.hint_of(*opt));
     endings.push_back(offered_file_ending(target.hint_of(*opt)));
-    any_ending = any_ending || argument_offer(*opt, target.hint_of(*opt)) == ArgumentOffer::file_ending;
+    any_ending =
+        any_ending || argument_offer(*opt, target.hint_of(*opt)) == ArgumentOffer::file_ending;
     vfirst.push_back(std::to_string(values.size()));
     vcount.push_back(std::to_string(own.size()));
     values.insert(values.end(), own.begin(), own.end());

@@ -101,7 +101,8 @@ std::string argument_flags(const quorrel_option &opt, const CompletionHint *hint
     case ArgumentOffer::files: return std::string(takes) + " -F";
     case ArgumentOffer::directories:
       return std::string(takes) + " -f -a " + fish_quoted("(__fish_complete_directories)");
-    case ArgumentOffer::values: return std::string(takes) + " -f -a " + fish_quoted(value_list(opt, hint));
+    case ArgumentOffer::values:
+      return std::string(takes) + " -f -a " + fish_quoted(value_list(opt, hint));
     case ArgumentOffer::file_ending:
       return std::string(takes) + " -f -a " +
              fish_quoted("(" + files + " " + fish_quoted(offered_file_ending(hint)) + " " +
@@ -160,7 +161,8 @@ void write_fish_completion(std::ostream &out, const CompletionTarget &target) {
     if (!offered_again(*opt))
       out << " -n " << fish_quoted(not_given_condition(unused, *opt));
     out << argument_flags(*opt, target.hint_of(*opt), files) << "\n";
-    if (argument_use(*opt) == ArgumentUse::optional && argument_offer(*opt, target.hint_of(*opt)) != ArgumentOffer::files &&
+    if (argument_use(*opt) == ArgumentUse::optional &&
+        argument_offer(*opt, target.hint_of(*opt)) != ArgumentOffer::files &&
         argument_offer(*opt, target.hint_of(*opt)) != ArgumentOffer::file_ending)
       out << "complete -c " << command << " -n " << fish_quoted(attached_argument_condition(*opt))
           << " -f\n";

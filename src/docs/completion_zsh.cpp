@@ -105,7 +105,8 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
     const std::string values_array = "quorrel_values_" + std::to_string(index);
     const std::string ending_variable = "quorrel_ending_" + std::to_string(index);
     if (argument_offer(*opt, target.hint_of(*opt)) == ArgumentOffer::file_ending)
-      out << "  local " << ending_variable << "=" << zsh_quoted(offered_file_ending(target.hint_of(*opt))) << "\n";
+      out << "  local " << ending_variable << "="
+          << zsh_quoted(offered_file_ending(target.hint_of(*opt))) << "\n";
     if (argument_offer(*opt, target.hint_of(*opt)) == ArgumentOffer::values) {
       out << "  local -a " << values_array << "=(";
       const std::vector<std::string> values = offered_values(*opt, target.hint_of(*opt));
@@ -116,7 +117,10 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
     const std::string head = exclusion_list(*opt, exclusions) + (offered_again(*opt) ? "*" : "");
     const std::string description = "[" + zsh_spec_escaped(offered_description(*opt)) + "]";
     const ArgumentUse use = argument_use(*opt);
-    const std::string argument = use == ArgumentUse::none ? "" : argument_spec(*opt, target.hint_of(*opt), values_array, ending_variable);
+    const std::string argument =
+        use == ArgumentUse::none
+            ? ""
+            : argument_spec(*opt, target.hint_of(*opt), values_array, ending_variable);
     if (opt->short_name) {
       const char *form = use == ArgumentUse::required ? "+" : use == ArgumentUse::optional ? "-" : "";
       specs.push_back(head + zsh_option_name(std::string("-") + opt->short_name) + form +

@@ -20,9 +20,9 @@
 
 struct SectionInput;
 
-// Writes the header, then the source, for the completed description, and puts both in place only when both are
-// complete; 0, or 1 after a message. The help facts are the driver's, made
-// from the same settings.
+// Writes the header, then the source, for the completed description, and puts both in place only
+// when both are complete; 0, or 1 after a message. The help facts are the driver's, made from the
+// same settings.
 int generate_parser(const Description &description, const Settings &settings,
                     const HelpFacts &help);
 

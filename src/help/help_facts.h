@@ -79,7 +79,8 @@ struct HelpFacts {
 
 // The help facts of the completed model, with the package texts as they
 // stand now, as far as `needs` asks for them.
-HelpFacts help_facts(const Description &description, const Settings &settings, const HelpNeeds &needs = HelpNeeds::all());
+HelpFacts help_facts(const Description &description, const Settings &settings,
+                     const HelpNeeds &needs = HelpNeeds::all());
 
 // An option's description with its default, values and required marker as
 // the help line shows it, unwrapped.

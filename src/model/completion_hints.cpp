@@ -2,7 +2,8 @@
 
 #include "model/description.h"
 
-const CompletionHint *completion_hint_of(const Description &description, const quorrel_option &opt) {
+const CompletionHint *completion_hint_of(const Description &description,
+                                         const quorrel_option &opt) {
   const auto found = description.completion_hints.find(&opt);
   return found == description.completion_hints.end() ? nullptr : &found->second;
 }

@@ -53,5 +53,7 @@ struct Description {
 
   std::optional<std::string> input_filename;  // unset when reading standard input
   // The file name as option records point to it (null for standard input).
-  const char *input_filename_ptr() const { return input_filename ? input_filename->c_str() : nullptr; }
+  const char *input_filename_ptr() const {
+    return input_filename ? input_filename->c_str() : nullptr;
+  }
 };

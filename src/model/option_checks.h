@@ -23,8 +23,8 @@ struct AutomaticNamesFree {
 
 // Completes and validates an option the front end filled from a statement
 // (its section and the text before it set already).
-int quorrel_check_option(const Description &description, quorrel_option &opt, bool is_group_option, bool is_mode_option,
-                         const AutomaticNamesFree &names_free);
+int quorrel_check_option(const Description &description, quorrel_option &opt, bool is_group_option,
+                         bool is_mode_option, const AutomaticNamesFree &names_free);
 
 // Builds and checks a record from explicit values without adding it (the
 // automatic options). The short letter '-' means none. On a non-zero result
