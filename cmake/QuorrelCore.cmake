@@ -36,7 +36,6 @@ set(QUORREL_CORE_SOURCES
   src/model/acceptedvalues.cpp
   src/model/option.cpp
   src/model/option_list.cpp
-  src/model/globals.cpp
   src/model/definitions.cpp
   src/model/option_checks.cpp
   src/model/completion_hints.cpp

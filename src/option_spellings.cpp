@@ -31,28 +31,25 @@ struct ToolOption {
 // The tool's options, read from its own detailed help, whose option rows
 // are "  -s, --long=ARG ...", "      --long[=ARG] ..." or without argument.
 // The names stay in the rows: nothing is copied.
-const std::vector<ToolOption> &tool_options() {
-  static const std::vector<ToolOption> options = [] {
-    std::vector<ToolOption> found;
-    for (const char *const *row = quorrel_args_info_detailed_help; *row; ++row) {
-      const char *const text = *row;
-      ToolOption opt{0, nullptr, 0, Argument::none};
-      if (std::strncmp(text, "  -", 3) == 0 && text[3] != '\0' && std::strncmp(text + 4, ", --", 4) == 0)
-        opt.short_name = text[3];
-      else if (std::strncmp(text, "      --", 8) != 0)
-        continue;
-      opt.long_name = text + 8;
-      opt.long_length = std::strcspn(opt.long_name, "=[ \n");
-      const char *const end = opt.long_name + opt.long_length;
-      if (*end == '=')
-        opt.argument = Argument::required;
-      else if (end[0] == '[' && end[1] == '=')
-        opt.argument = Argument::optional;
-      found.push_back(opt);
-    }
-    return found;
-  }();
-  return options;
+std::vector<ToolOption> tool_options() {
+  std::vector<ToolOption> found;
+  for (const char *const *row = quorrel_args_info_detailed_help; *row; ++row) {
+    const char *const text = *row;
+    ToolOption opt{0, nullptr, 0, Argument::none};
+    if (std::strncmp(text, "  -", 3) == 0 && text[3] != '\0' && std::strncmp(text + 4, ", --", 4) == 0)
+      opt.short_name = text[3];
+    else if (std::strncmp(text, "      --", 8) != 0)
+      continue;
+    opt.long_name = text + 8;
+    opt.long_length = std::strcspn(opt.long_name, "=[ \n");
+    const char *const end = opt.long_name + opt.long_length;
+    if (*end == '=')
+      opt.argument = Argument::required;
+    else if (end[0] == '[' && end[1] == '=')
+      opt.argument = Argument::optional;
+    found.push_back(opt);
+  }
+  return found;
 }
 
 // Whether the option word takes the next word as its argument: a long
@@ -60,13 +57,14 @@ const std::vector<ToolOption> &tool_options() {
 // abbreviation that names it alone; or short options ending in one whose
 // required argument is not attached.
 bool takes_next_word(const std::string &word) {
+  const std::vector<ToolOption> options = tool_options();
   if (word.compare(0, 2, "--") == 0) {
     if (word.find('=') != std::string::npos)
       return false;
     const std::string name = word.substr(2);
     const ToolOption *match = nullptr;
     int prefix_matches = 0;
-    for (const ToolOption &opt : tool_options()) {
+    for (const ToolOption &opt : options) {
       if (opt.named(name))
         return opt.argument == Argument::required;
       if (!name.empty() && opt.abbreviated_by(name)) {
@@ -77,7 +75,7 @@ bool takes_next_word(const std::string &word) {
     return prefix_matches == 1 && match->argument == Argument::required;
   }
   for (std::size_t i = 1; i < word.size(); ++i) {
-    for (const ToolOption &opt : tool_options()) {
+    for (const ToolOption &opt : options) {
       if (opt.short_name != word[i])
         continue;
       if (opt.argument == Argument::required)

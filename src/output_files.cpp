@@ -129,8 +129,8 @@ std::string name_of(const std::string &path) {
 
 // A name beside PATH for a file of this run: ".NAME.PID-N.TAG".
 std::string sibling_name(const std::string &path, unsigned n, const char *tag) {
-  static const std::string pid = std::to_string(getpid());
-  return directory_of(path) + "/." + name_of(path) + "." + pid + "-" + std::to_string(n) + "." + tag;
+  return directory_of(path) + "/." + name_of(path) + "." + std::to_string(getpid()) + "-" +
+         std::to_string(n) + "." + tag;
 }
 
 void report_write_error(const std::string &target, int error) {

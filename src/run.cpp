@@ -10,7 +10,7 @@
 #include "help/help_facts.h"
 #include "heap_setup.h"
 #include "lang/frontend.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "model_completion.h"
 #include "notices.h"
 #include "option_spellings.h"
@@ -21,9 +21,7 @@
 namespace {
 
 // Releases the tool's options on every way out of the run. The parse
-// initialises them; zeroed, they are safe to free before. The model is left
-// to the end of the process, which is near: freeing it record by record
-// would cost as much as a good part of reading it.
+// initialises them; zeroed, they are safe to free before.
 struct RunResources {
   quorrel_args_info args_info{};
   ~RunResources() { cmdline_parser_free(&args_info); }
@@ -48,15 +46,15 @@ bool answer_informational_options(const quorrel_args_info &args_info) {
 
 // Tool options written in the description's args statement count as if they
 // had been given on the command line, and win over it.
-bool apply_args_statement(quorrel_args_info &args_info) {
-  if (!current_args)
+bool apply_args_statement(const Description &description, quorrel_args_info &args_info) {
+  if (!description.args)
     return true;
   cmdline_parser_params params;
   cmdline_parser_params_init(&params);
   params.override = 1;
   params.initialize = 0;
   params.check_required = 0;
-  const std::string args_text = with_known_spellings(*current_args);
+  const std::string args_text = with_known_spellings(*description.args);
   if (cmdline_parser_string_ext(args_text.c_str(), &args_info, "quorrel", &params) != 0) {
     std::fprintf(stderr, "Error in the args specification of the input_file.\n");
     return false;
@@ -65,14 +63,14 @@ bool apply_args_statement(quorrel_args_info &args_info) {
 }
 
 // Every word of the command line followed by a blank, then the args text.
-std::string recorded_command_line(int argc, char **argv) {
+std::string recorded_command_line(const Description &description, int argc, char **argv) {
   std::string line;
   for (int i = 0; i < argc; ++i) {
     line += argv[i];
     line += ' ';
   }
-  if (current_args)
-    line += *current_args;
+  if (description.args)
+    line += *description.args;
   return line;
 }
 
@@ -142,8 +140,7 @@ HelpNeeds help_needs(const quorrel_args_info &a, const Settings &settings) {
 
 }  // namespace
 
-int quorrel_run(int argc, char **argv) {
-  hold_standard_output();
+int quorrel_run(int argc, char **argv, StandardOutput &out, Description &description) {
   RunResources resources;
   quorrel_args_info &args_info = resources.args_info;
 
@@ -153,10 +150,10 @@ int quorrel_run(int argc, char **argv) {
     return 1;
   }
   if (answer_informational_options(args_info))
-    return finish_standard_output() ? 0 : 1;
+    return out.finish() ? 0 : 1;
 
   if (args_info.input_given) {
-    quorrel_input_filename = std::string(args_info.input_arg);
+    description.input_filename = std::string(args_info.input_arg);
     if (!std::freopen(args_info.input_arg, "r", stdin)) {
       std::fprintf(stderr, "Error opening input file: %s\n", args_info.input_arg);
       return 1;
@@ -167,27 +164,27 @@ int quorrel_run(int argc, char **argv) {
   prepare_heap_for_input(input_size);
   // An option takes some 100 bytes of a description or more: room for one
   // in every 96 bytes of the file spares the name index most of its growth.
-  quorrel_options.reserve(static_cast<std::size_t>(input_size) / 96);
+  description.options.reserve(static_cast<std::size_t>(input_size) / 96);
   ParseContext context;
   context.no_help = args_info.no_help_given;
   context.no_version = args_info.no_version_given;
-  if (quorrel_parse_stream(stdin, context) != 0)
+  if (quorrel_parse_stream(stdin, context, description) != 0)
     return 1;
 
-  const bool no_options = quorrel_options.empty();
+  const bool no_options = description.options.empty();
 
-  if (!apply_args_statement(args_info))
+  if (!apply_args_statement(description, args_info))
     return 1;
 
   const Settings settings =
-      tool_settings(args_info, no_options, recorded_command_line(argc, argv));
-  if (!complete_model(settings))
+      tool_settings(args_info, no_options, recorded_command_line(description, argc, argv));
+  if (!complete_model(description, settings))
     return 1;
 
   if (args_info.set_package_given)
-    quorrel_package = std::string(args_info.set_package_arg);
+    description.package = std::string(args_info.set_package_arg);
   if (args_info.set_version_given)
-    quorrel_version = std::string(args_info.set_version_arg);
+    description.version = std::string(args_info.set_version_arg);
 
   const bool show_any_help =
       args_info.show_help_given || args_info.show_full_help_given || args_info.show_detailed_help_given;
@@ -200,34 +197,35 @@ int quorrel_run(int argc, char **argv) {
   }
   if (show_any_help || args_info.show_version_given || args_info.show_man_given ||
       args_info.show_completion_given) {
-    if (!quorrel_package) {
+    if (!description.package) {
       std::fprintf(stderr, "package not defined; please specify it with --set-package\n");
       return 1;
     }
-    if (!quorrel_version) {
+    if (!description.version) {
       std::fprintf(stderr, "version not defined; please specify it with --set-version\n");
       return 1;
     }
   }
 
-  const HelpFacts help = help_facts(settings, help_needs(args_info, settings));
-  if (!check_literal_lengths(help))
+  const HelpFacts help = help_facts(description, settings, help_needs(args_info, settings));
+  if (!check_literal_lengths(description, help))
     return 1;
 
   if (args_info.show_version_given) {
-    show_version();
+    show_version(out, description);
   } else if (show_any_help) {
-    show_help(help, args_info.show_full_help_given, args_info.show_detailed_help_given);
+    show_help(out, description, help, args_info.show_full_help_given,
+              args_info.show_detailed_help_given);
   } else if (args_info.show_man_given) {
-    if (show_man(help, settings) != 0)
+    if (show_man(out, description, help, settings) != 0)
       return 1;
   } else if (args_info.show_completion_given) {
-    show_completion(args_info.show_completion_arg, settings, help);
+    show_completion(out, description, args_info.show_completion_arg, settings, help);
   } else {
     if (!output_names_valid(settings))
       return 1;
-    return generate_parser(quorrel_options, settings, help) != 0 ? 1 : 0;
+    return generate_parser(description, settings, help) != 0 ? 1 : 0;
   }
   // A show mode succeeds only when all it printed was written.
-  return finish_standard_output() ? 0 : 1;
+  return out.finish() ? 0 : 1;
 }

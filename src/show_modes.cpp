@@ -8,53 +8,56 @@
 #include "docs/page_date.h"
 #include "formatted_output.h"
 #include "help/help_facts.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "standard_output.h"
 
 namespace {
 
-void print(const std::string &bytes) { write_standard_output(bytes); }
-
 // "<package> <version>\n", as the generated parser's print_version writes it
 // from the package and version macros.
-void print_version_line() {
-  print(printed_text(*quorrel_package));
-  print(" ");
-  print(printed_text(*quorrel_version));
-  print("\n");
+void print_version_line(StandardOutput &out, const Description &d) {
+  out.write(printed_text(*d.package));
+  out.write(" ");
+  out.write(printed_text(*d.version));
+  out.write("\n");
 }
 
 // A text the generated program prints between the given strings, and skips
 // when it prints as nothing.
-void print_unless_empty(const char *before, const std::string &text, const char *after) {
+void print_unless_empty(StandardOutput &out, const char *before, const std::string &text,
+                        const char *after) {
   const std::string bytes = printed_text(text);
   if (bytes.empty())
     return;
-  print(before);
-  print(bytes);
-  print(after);
+  out.write(before);
+  out.write(bytes);
+  out.write(after);
 }
 
 }  // namespace
 
-void show_version() { print_version_line(); }
+void show_version(StandardOutput &out, const Description &description) {
+  print_version_line(out, description);
+}
 
-void show_help(const HelpFacts &help, bool include_hidden, bool include_details) {
+void show_help(StandardOutput &out, const Description &description, const HelpFacts &help,
+               bool include_hidden, bool include_details) {
   // The same steps as the generated print_version and print_help_common.
-  print_version_line();
-  print_unless_empty("\n", help.versiontext, "\n");
-  print_unless_empty("\n", help.purpose, "\n");
-  print_unless_empty("\n", "Usage: " + help.usage, "\n");
-  print("\n");
-  print_unless_empty("", help.description, "\n\n");
+  print_version_line(out, description);
+  print_unless_empty(out, "\n", help.versiontext, "\n");
+  print_unless_empty(out, "\n", help.purpose, "\n");
+  print_unless_empty(out, "\n", "Usage: " + help.usage, "\n");
+  out.write("\n");
+  print_unless_empty(out, "", help.description, "\n\n");
   // The help lines go out together.
   std::string lines;
   for (const std::string &line : help_lines(help, include_hidden, include_details))
     append_printed_line(lines, line);
-  print(lines);
+  out.write(lines);
 }
 
-int show_man(const HelpFacts &help, const Settings &settings) {
+int show_man(StandardOutput &out, const Description &description, const HelpFacts &help,
+             const Settings &settings) {
   std::string error;
   const auto date = page_date(std::getenv("SOURCE_DATE_EPOCH"), std::time(nullptr), error);
   if (!date) {
@@ -69,6 +72,6 @@ int show_man(const HelpFacts &help, const Settings &settings) {
     std::fprintf(stderr, "%s\n", error.c_str());
     return 1;
   }
-  print(man_page(help, *date, extras));
+  out.write(man_page(description, help, *date, extras));
   return 0;
 }

@@ -6,24 +6,14 @@
 #include <cstdio>
 #include <cstring>
 
-namespace {
+StandardOutput::StandardOutput() { std::setvbuf(stdout, held, _IOFBF, sizeof held); }
 
-int first_error = 0;
-
-void keep_error(int error) {
+void StandardOutput::keep_error(int error) {
   if (first_error == 0)
     first_error = error != 0 ? error : EIO;
 }
 
-// stdio may drop what it held when a write fails, and with it the reason;
-// what it holds is written at the end, in one flush.
-char held[64 << 10];
-
-}  // namespace
-
-void hold_standard_output() { std::setvbuf(stdout, held, _IOFBF, sizeof held); }
-
-void write_standard_output(std::string_view bytes) {
+void StandardOutput::write(std::string_view bytes) {
   errno = 0;
   if (std::fflush(stdout) != 0)
     keep_error(errno);
@@ -41,7 +31,7 @@ void write_standard_output(std::string_view bytes) {
   }
 }
 
-bool finish_standard_output() {
+bool StandardOutput::finish() {
   errno = 0;
   if (std::fflush(stdout) != 0)
     keep_error(errno);

@@ -316,15 +316,16 @@ void write_bash_completion(std::ostream &out, const CompletionTarget &target) {
   for (const quorrel_option *opt : target.options) {
     longs.push_back(offered_long_name(*opt));
     quoting = quoting || !needs_no_quoting(longs.back()) ||
-              argument_offer(*opt) == ArgumentOffer::values;
+              argument_offer(*opt, target.hint_of(*opt)) == ArgumentOffer::values;
     shorts.push_back(opt->short_name ? std::string(1, opt->short_name) : "");
     quoting = quoting || !needs_no_quoting(shorts.back());
     uses.push_back(use_letter(argument_use(*opt)));
-    offers.push_back(offer_letter(argument_offer(*opt)));
+    offers.push_back(offer_letter(argument_offer(*opt, target.hint_of(*opt))));
     again.push_back(offered_again(*opt) ? "1" : "0");
-    const std::vector<std::string> own = offered_values(*opt);
-    endings.push_back(offered_file_ending(*opt));
-    any_ending = any_ending || argument_offer(*opt) == ArgumentOffer::file_ending;
+    const std::vector<std::string> own = offered_values(*opt, target.hint_of(*opt));
+    endings.push_back(offered_file_ending(target.hint_of(*opt)));
+    any_ending =
+        any_ending || argument_offer(*opt, target.hint_of(*opt)) == ArgumentOffer::file_ending;
     vfirst.push_back(std::to_string(values.size()));
     vcount.push_back(std::to_string(own.size()));
     values.insert(values.end(), own.begin(), own.end());

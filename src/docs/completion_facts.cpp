@@ -8,7 +8,6 @@
 
 #include "formatted_output.h"
 #include "help/option_facts.h"
-#include "model/completion_hints.h"
 
 namespace {
 
@@ -39,10 +38,10 @@ ArgumentUse argument_use(const quorrel_option &opt) {
   return opt.arg_optional ? ArgumentUse::optional : ArgumentUse::required;
 }
 
-ArgumentOffer argument_offer(const quorrel_option &opt) {
+ArgumentOffer argument_offer(const quorrel_option &opt, const CompletionHint *hint) {
   if (!takes_argument(opt))
     return ArgumentOffer::nothing;
-  if (const CompletionHint *hint = completion_hint_of(opt)) {
+  if (hint) {
     if (hint->values)
       return ArgumentOffer::values;
     if (hint->file_suffix)
@@ -57,9 +56,8 @@ ArgumentOffer argument_offer(const quorrel_option &opt) {
 
 bool offered_again(const quorrel_option &opt) { return opt.multiple; }
 
-std::vector<std::string> offered_values(const quorrel_option &opt) {
+std::vector<std::string> offered_values(const quorrel_option &opt, const CompletionHint *hint) {
   std::vector<std::string> values;
-  const CompletionHint *hint = completion_hint_of(opt);
   const std::vector<std::string> *listed =
       hint && hint->values ? &*hint->values : opt.accepted_values.get();
   if (!listed)
@@ -73,8 +71,7 @@ std::vector<std::string> offered_values(const quorrel_option &opt) {
   return values;
 }
 
-std::string offered_file_ending(const quorrel_option &opt) {
-  const CompletionHint *hint = completion_hint_of(opt);
+std::string offered_file_ending(const CompletionHint *hint) {
   return hint && hint->file_suffix ? printed_text(*hint->file_suffix) : std::string();
 }
 
@@ -136,8 +133,8 @@ OptionExclusions::OptionExclusions(std::vector<const quorrel_option *> options)
 std::vector<const quorrel_option *> OptionExclusions::of(const quorrel_option &opt) const {
   std::vector<const quorrel_option *> excluded;
   const auto self = position_.find(&opt);
-  static const std::vector<std::size_t> none;
-  auto listed = [](const auto &map, const auto &key) -> const std::vector<std::size_t> & {
+  const std::vector<std::size_t> none;
+  auto listed = [&none](const auto &map, const auto &key) -> const std::vector<std::size_t> & {
     if (!key)
       return none;
     const auto found = map.find(*key);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "help/help_facts.h"
+#include "model/completion_hints.h"
 #include "model/option.h"
 
 // How an option takes its argument on the command line.
@@ -35,7 +36,8 @@ std::vector<const quorrel_option *> offered_options(const HelpFacts &help);
 // prints it), without the dashes.
 std::string offered_long_name(const quorrel_option &opt);
 ArgumentUse argument_use(const quorrel_option &opt);
-ArgumentOffer argument_offer(const quorrel_option &opt);
+// `hint`: the option's completevalues and completefiles, null without.
+ArgumentOffer argument_offer(const quorrel_option &opt, const CompletionHint *hint);
 // What the help calls the argument (the type text), on one line as for the
 // description.
 std::string argument_name(const quorrel_option &opt);
@@ -46,9 +48,9 @@ bool offered_again(const quorrel_option &opt);
 // (a line break, a tab) cannot be typed as one word and is left out. With
 // completevalues, its words instead (completevalues decides over
 // completefiles and values).
-std::vector<std::string> offered_values(const quorrel_option &opt);
+std::vector<std::string> offered_values(const quorrel_option &opt, const CompletionHint *hint);
 // The completefiles text, escapes decoded (for ArgumentOffer::file_ending).
-std::string offered_file_ending(const quorrel_option &opt);
+std::string offered_file_ending(const CompletionHint *hint);
 // The description as the help prints it, on one line: every run of blanks
 // and control characters becomes one blank.
 std::string offered_description(const quorrel_option &opt);

@@ -82,28 +82,30 @@ std::string files_function_name(const std::string &command) {
   return "__quorrel_complete_" + completion_function_stem(command) + "_files";
 }
 
-std::string value_list(const quorrel_option &opt) {
+std::string value_list(const quorrel_option &opt, const CompletionHint *hint) {
   std::string list;
-  for (const std::string &value : offered_values(opt))
+  for (const std::string &value : offered_values(opt, hint))
     list += (list.empty() ? "" : " ") + fish_quoted(value);
   return list;
 }
 
 // What follows the option's names: how it takes its argument and what the
 // argument completes to.
-std::string argument_flags(const quorrel_option &opt, const std::string &files) {
+std::string argument_flags(const quorrel_option &opt, const CompletionHint *hint,
+                           const std::string &files) {
   const ArgumentUse use = argument_use(opt);
   if (use == ArgumentUse::none)
     return "";
   const char *takes = use == ArgumentUse::required ? " -r" : "";
-  switch (argument_offer(opt)) {
+  switch (argument_offer(opt, hint)) {
     case ArgumentOffer::files: return std::string(takes) + " -F";
     case ArgumentOffer::directories:
       return std::string(takes) + " -f -a " + fish_quoted("(__fish_complete_directories)");
-    case ArgumentOffer::values: return std::string(takes) + " -f -a " + fish_quoted(value_list(opt));
+    case ArgumentOffer::values:
+      return std::string(takes) + " -f -a " + fish_quoted(value_list(opt, hint));
     case ArgumentOffer::file_ending:
       return std::string(takes) + " -f -a " +
-             fish_quoted("(" + files + " " + fish_quoted(offered_file_ending(opt)) + " " +
+             fish_quoted("(" + files + " " + fish_quoted(offered_file_ending(hint)) + " " +
                          fish_quoted(opt.short_name ? std::string(1, opt.short_name) : "") + ")");
     case ArgumentOffer::nothing: break;
   }
@@ -136,8 +138,8 @@ void write_fish_completion(std::ostream &out, const CompletionTarget &target) {
   out << function.substr(1) << "\n";
   const std::string files = files_function_name(target.command);
   const std::vector<const quorrel_option *> options = target.options;
-  if (std::any_of(options.begin(), options.end(), [](const quorrel_option *opt) {
-        return argument_offer(*opt) == ArgumentOffer::file_ending;
+  if (std::any_of(options.begin(), options.end(), [&target](const quorrel_option *opt) {
+        return argument_offer(*opt, target.hint_of(*opt)) == ArgumentOffer::file_ending;
       })) {
     std::string listing = files_function;
     listing.replace(listing.find("@FUNCTION@"), 10, files);
@@ -158,9 +160,10 @@ void write_fish_completion(std::ostream &out, const CompletionTarget &target) {
     out << " -d " << fish_quoted(offered_description(*opt));
     if (!offered_again(*opt))
       out << " -n " << fish_quoted(not_given_condition(unused, *opt));
-    out << argument_flags(*opt, files) << "\n";
-    if (argument_use(*opt) == ArgumentUse::optional && argument_offer(*opt) != ArgumentOffer::files &&
-        argument_offer(*opt) != ArgumentOffer::file_ending)
+    out << argument_flags(*opt, target.hint_of(*opt), files) << "\n";
+    if (argument_use(*opt) == ArgumentUse::optional &&
+        argument_offer(*opt, target.hint_of(*opt)) != ArgumentOffer::files &&
+        argument_offer(*opt, target.hint_of(*opt)) != ArgumentOffer::file_ending)
       out << "complete -c " << command << " -n " << fish_quoted(attached_argument_condition(*opt))
           << " -f\n";
   }

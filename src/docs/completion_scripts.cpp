@@ -3,7 +3,6 @@
 #include <sstream>
 
 #include "docs/completion_facts.h"
-#include "model/globals.h"
 #include "standard_output.h"
 
 bool completion_shell_known(const std::string &shell) {
@@ -19,12 +18,14 @@ void write_completion(std::ostream &out, const std::string &shell, const Complet
     write_fish_completion(out, target);
 }
 
-void show_completion(const std::string &shell, const Settings &settings, const HelpFacts &help) {
+void show_completion(StandardOutput &out, const Description &description, const std::string &shell,
+                     const Settings &settings, const HelpFacts &help) {
   CompletionTarget target;
-  target.command = completion_command_name(quorrel_package ? *quorrel_package : "");
+  target.command = completion_command_name(description.package ? *description.package : "");
+  target.description = &description;
   target.unnamed = settings.unnamed_options;
   target.options = offered_options(help);
   std::ostringstream script;
   write_completion(script, shell, target);
-  write_standard_output(script.str());
+  out.write(script.str());
 }

@@ -10,13 +10,20 @@
 #include <vector>
 
 #include "help/help_facts.h"
+#include "model/description.h"
 #include "model/option.h"
 #include "settings.h"
+#include "standard_output.h"
 
 struct CompletionTarget {
   std::string command;                 // completion_command_name of the package
   std::optional<std::string> unnamed;  // set when arguments without names are accepted
   std::vector<const quorrel_option *> options;  // offered_options of the help facts
+  const Description *description = nullptr;     // its completion hints; none when null
+
+  const CompletionHint *hint_of(const quorrel_option &opt) const {
+    return description ? completion_hint_of(*description, opt) : nullptr;
+  }
 };
 
 // The shells there are writers for, as --show-completion names them; false
@@ -26,7 +33,8 @@ bool completion_shell_known(const std::string &shell);
 void write_completion(std::ostream &out, const std::string &shell, const CompletionTarget &target);
 // The --show-completion mode: the script for the model's package on
 // standard output.
-void show_completion(const std::string &shell, const Settings &settings, const HelpFacts &help);
+void show_completion(StandardOutput &out, const Description &description, const std::string &shell,
+                     const Settings &settings, const HelpFacts &help);
 
 void write_bash_completion(std::ostream &out, const CompletionTarget &target);
 void write_zsh_completion(std::ostream &out, const CompletionTarget &target);

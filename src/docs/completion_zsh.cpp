@@ -39,11 +39,12 @@ std::string exclusion_list(const quorrel_option &opt, const OptionExclusions &ex
 }
 
 // ":message:action" for the argument; "::" when it may be left out.
-std::string argument_spec(const quorrel_option &opt, const std::string &values_array,
+std::string argument_spec(const quorrel_option &opt, const CompletionHint *hint,
+                          const std::string &values_array,
                           const std::string &ending_variable) {
   const std::string message = zsh_spec_escaped(argument_name(opt));
   std::string action;
-  switch (argument_offer(opt)) {
+  switch (argument_offer(opt, hint)) {
     case ArgumentOffer::files: action = "_files"; break;
     case ArgumentOffer::directories: action = "_files -/"; break;
     case ArgumentOffer::values: action = "{compadd -a " + values_array + "}"; break;
@@ -60,7 +61,7 @@ std::string argument_spec(const quorrel_option &opt, const std::string &values_a
 std::string zsh_quoted(const std::string &text) { return bash_quoted(text); }
 
 std::string zsh_option_name(const std::string &name) {
-  static const std::string special = "\\:[]() \t";
+  constexpr std::string_view special = "\\:[]() \t";
   std::string out;
   const std::string::size_type end = std::min(name.find('\0'), name.size());
   for (std::string::size_type i = 0; i < end; ++i) {
@@ -75,7 +76,7 @@ std::string zsh_option_name(const std::string &name) {
 }
 
 std::string zsh_spec_escaped(const std::string &text) {
-  static const std::string special = "\\:[]()<>{}$`'\"|&;*?~#^!=,%";
+  constexpr std::string_view special = "\\:[]()<>{}$`'\"|&;*?~#^!=,%";
   std::string out;
   for (char c : text) {
     if (c == '\0')
@@ -103,11 +104,12 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
     ++index;
     const std::string values_array = "quorrel_values_" + std::to_string(index);
     const std::string ending_variable = "quorrel_ending_" + std::to_string(index);
-    if (argument_offer(*opt) == ArgumentOffer::file_ending)
-      out << "  local " << ending_variable << "=" << zsh_quoted(offered_file_ending(*opt)) << "\n";
-    if (argument_offer(*opt) == ArgumentOffer::values) {
+    if (argument_offer(*opt, target.hint_of(*opt)) == ArgumentOffer::file_ending)
+      out << "  local " << ending_variable << "="
+          << zsh_quoted(offered_file_ending(target.hint_of(*opt))) << "\n";
+    if (argument_offer(*opt, target.hint_of(*opt)) == ArgumentOffer::values) {
       out << "  local -a " << values_array << "=(";
-      const std::vector<std::string> values = offered_values(*opt);
+      const std::vector<std::string> values = offered_values(*opt, target.hint_of(*opt));
       for (std::size_t i = 0; i < values.size(); ++i)
         out << (i ? " " : "") << zsh_quoted(values[i]);
       out << ")\n";
@@ -115,7 +117,10 @@ void write_zsh_completion(std::ostream &out, const CompletionTarget &target) {
     const std::string head = exclusion_list(*opt, exclusions) + (offered_again(*opt) ? "*" : "");
     const std::string description = "[" + zsh_spec_escaped(offered_description(*opt)) + "]";
     const ArgumentUse use = argument_use(*opt);
-    const std::string argument = use == ArgumentUse::none ? "" : argument_spec(*opt, values_array, ending_variable);
+    const std::string argument =
+        use == ArgumentUse::none
+            ? ""
+            : argument_spec(*opt, target.hint_of(*opt), values_array, ending_variable);
     if (opt->short_name) {
       const char *form = use == ArgumentUse::required ? "+" : use == ArgumentUse::optional ? "-" : "";
       specs.push_back(head + zsh_option_name(std::string("-") + opt->short_name) + form +

@@ -8,7 +8,7 @@
 #include "formatted_output.h"
 #include "help/help_facts.h"
 #include "help/option_facts.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "text/ascii.h"
 
 namespace {
@@ -151,24 +151,24 @@ std::string first_sentence(const std::string &purpose) {
 
 std::string quoted(const std::string &roff) { return "\"" + roff + "\""; }
 
-void write_title(Page &page, const std::string &date) {
-  const std::string package = shown(*quorrel_package);
+void write_title(Page &page, const Description &d, const std::string &date) {
+  const std::string package = shown(*d.package);
   page.request(".TH " + quoted(roff_escaped(upper_ascii(package))) + " 1 " + quoted(date) + " " +
-               quoted(roff_escaped(package + " " + shown(*quorrel_version))) + " " +
+               quoted(roff_escaped(package + " " + shown(*d.version))) + " " +
                quoted("User Commands"));
   // Option names and code are no words to hyphenate.
   page.request(".nh");
   page.request(".SH NAME");
-  const std::string sentence = quorrel_purpose ? first_sentence(*quorrel_purpose) : "";
+  const std::string sentence = d.purpose ? first_sentence(*d.purpose) : "";
   page.text(roff_escaped(package) + (sentence.empty() ? "" : " \\- " + roff_escaped(sentence)));
 }
 
-void write_synopsis(Page &page, const HelpFacts &help) {
+void write_synopsis(Page &page, const Description &d, const HelpFacts &help) {
   page.request(".SH SYNOPSIS");
   // Spread over the line, usage items would leave wide gaps.
   page.request(".ad l");
-  if (quorrel_usage && !text_lines(*quorrel_usage).empty()) {
-    page.lines(*quorrel_usage, ".br");
+  if (d.usage && !text_lines(*d.usage).empty()) {
+    page.lines(*d.usage, ".br");
   } else {
     bool first = true;
     for (const std::string &line : help.usage_lines) {
@@ -187,16 +187,16 @@ void write_synopsis(Page &page, const HelpFacts &help) {
   page.request(".ad b");
 }
 
-void write_description(Page &page) {
-  const bool purpose = quorrel_purpose && !text_lines(*quorrel_purpose).empty();
-  const bool description = quorrel_description && !text_lines(*quorrel_description).empty();
+void write_description(Page &page, const Description &d) {
+  const bool purpose = d.purpose && !text_lines(*d.purpose).empty();
+  const bool description = d.description && !text_lines(*d.description).empty();
   if (!purpose && !description)
     return;
   page.request(".SH DESCRIPTION");
   if (purpose)
-    page.lines(*quorrel_purpose, ".PP");
+    page.lines(*d.purpose, ".PP");
   if (description)
-    page.paragraph_of(*quorrel_description, ".PP");
+    page.paragraph_of(*d.description, ".PP");
 }
 
 // A group or mode heading: the kind, the name in bold and what the help
@@ -252,14 +252,14 @@ void write_exit_status(Page &page) {
   page.text("0 on success, 1 when the command line is rejected.");
 }
 
-void write_version(Page &page) {
+void write_version(Page &page, const Description &d) {
   page.request(".SH VERSION");
   // A package and version that print as nothing (a NUL escape first) would
   // leave an empty line, a paragraph break right after the heading.
-  const std::string version_line = roff_escaped(shown(*quorrel_package + " " + *quorrel_version));
+  const std::string version_line = roff_escaped(shown(*d.package + " " + *d.version));
   page.text(version_line.empty() ? "\\&" : version_line);
-  if (quorrel_versiontext)
-    page.paragraph_of(*quorrel_versiontext, ".PP");
+  if (d.versiontext)
+    page.paragraph_of(*d.versiontext, ".PP");
 }
 
 // Paragraphs are filled as the page's other texts; examples are shown as
@@ -280,16 +280,16 @@ void write_included(Page &page, const ManIncludedSection &section) {
 
 }  // namespace
 
-std::string man_page(const HelpFacts &help, const std::string &date,
+std::string man_page(const Description &description, const HelpFacts &help, const std::string &date,
                      const ManPageExtras &extras) {
   Page page;
-  write_title(page, date);
-  write_synopsis(page, help);
-  write_description(page);
+  write_title(page, description, date);
+  write_synopsis(page, description, help);
+  write_description(page, description);
   write_options(page, help);
   if (extras.exit_status)
     write_exit_status(page);
-  write_version(page);
+  write_version(page, description);
   for (const ManIncludedSection &section : extras.included)
     write_included(page, section);
   return page.str();

@@ -6,6 +6,7 @@
 
 #include "docs/man_include.h"
 
+struct Description;
 struct HelpFacts;
 
 // What the page holds beside the description's texts.
@@ -21,8 +22,8 @@ struct ManPageExtras {
 // lists them, with details, hidden options left out), EXIT STATUS when `extras` says so, VERSION and
 // the included sections, under a title line with the program name in
 // capitals, section 1 and `date`. Needs the package and version.
-std::string man_page(const HelpFacts &help, const std::string &date,
-                     const ManPageExtras &extras);
+std::string man_page(const Description &description, const HelpFacts &help,
+                     const std::string &date, const ManPageExtras &extras);
 
 // The names of the sections the page writes itself (DESCRIPTION and
 // OPTIONS even where it leaves them out), which no included section may take.

@@ -25,14 +25,7 @@ const std::string &comment_safe(const std::string &text, std::string &scratch) {
   return scratch;
 }
 
-const std::string &type_constant_text(const quorrel_option &opt) {
-  static const std::string *const texts = [] {
-    static std::string made[ARG_TYPE_COUNT];
-    for (int type = 0; type < ARG_TYPE_COUNT; ++type)
-      if (arg_type_constants[type])
-        made[type] = arg_type_constants[type];
-    return made;
-  }();
+const std::string &type_constant_text(const std::string *texts, const quorrel_option &opt) {
   type_constant_of(opt);  // checks the type
   return texts[opt.arg_type];
 }

@@ -14,5 +14,5 @@ const std::string &format_safe(const std::string &text, std::string &scratch);
 // Likewise for c_comment_safe.
 const std::string &comment_safe(const std::string &text, std::string &scratch);
 
-// "ARG_STRING" and the like, as a string that lives as long as the program.
-const std::string &type_constant_text(const quorrel_option &opt);
+// "ARG_STRING" and the like, from the texts by type (the plan's).
+const std::string &type_constant_text(const std::string *texts, const quorrel_option &opt);

@@ -3,17 +3,17 @@
 #include <cstdio>
 
 #include "gen/generation_plan.h"
-#include "model/globals.h"
 #include "output_files.h"
 
-int generate_parser(const OptionList &options, const Settings &settings, const HelpFacts &help) {
+int generate_parser(const Description &description, const Settings &settings,
+                    const HelpFacts &help) {
+  const OptionList &options = description.options;
   if (options.empty()) {
     std::fprintf(stderr, "quorrel: none option given\n");
     return 1;
   }
-  const GenerationPlan plan = generation_plan(options, quorrel_groups, quorrel_package,
-                                              quorrel_version, settings, help);
-  const SectionInput in{plan, options, quorrel_groups, quorrel_modes, help};
+  const GenerationPlan plan = generation_plan(description, settings, help);
+  const SectionInput in{plan, options, description.groups, description.modes, help};
   OutputFiles outputs;
   std::ostream *header = outputs.begin(plan.header_path);
   if (!header)

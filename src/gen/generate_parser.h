@@ -15,16 +15,16 @@
 #include <iosfwd>
 
 #include "help/help_facts.h"
-#include "model/option_list.h"
+#include "model/description.h"
 #include "settings.h"
 
 struct SectionInput;
 
-// Writes the header, then the source, for the completed model whose
-// options are `options`, and puts both in place only when both are
-// complete; 0, or 1 after a message. The help facts are the driver's, made
-// from the same settings.
-int generate_parser(const OptionList &options, const Settings &settings, const HelpFacts &help);
+// Writes the header, then the source, for the completed description, and puts both in place only
+// when both are complete; 0, or 1 after a message. The help facts are the driver's, made from the
+// same settings.
+int generate_parser(const Description &description, const Settings &settings,
+                    const HelpFacts &help);
 
 // The generated files, written into `stream`.
 void write_header_file(std::ostream &stream, const SectionInput &in);

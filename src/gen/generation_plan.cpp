@@ -121,11 +121,12 @@ bool GenerationPlan::is_version_option(const quorrel_option &opt) const {
   return !no_version && opt.long_name && same(*opt.long_name, "version", 7);
 }
 
-GenerationPlan generation_plan(const OptionList &options,
-                               const std::map<std::string, Group> &groups,
-                               const std::optional<std::string> &package,
-                               const std::optional<std::string> &version,
-                               const Settings &settings, const HelpFacts &help) {
+GenerationPlan generation_plan(const Description &description, const Settings &settings,
+                               const HelpFacts &help) {
+  const OptionList &options = description.options;
+  const std::map<std::string, Group> &groups = description.groups;
+  const std::optional<std::string> &package = description.package;
+  const std::optional<std::string> &version = description.version;
   GenerationPlan plan;
   const std::string parser = canonize_names(settings.function_name);
   const std::string upper = to_upper(parser);
@@ -190,6 +191,9 @@ GenerationPlan generation_plan(const OptionList &options,
   plan.own_long_vals = own_long_option_vals(options);
   plan.subsets = OptionSubsets(options);
   plan.mode_options = mode_options(options);
+  for (int type = 0; type < ARG_TYPE_COUNT; ++type)
+    if (arg_type_constants[type])
+      plan.type_constants[static_cast<std::size_t>(type)] = arg_type_constants[type];
 
   // The array with an initialiser: with details, the detailed help; else
   // with hidden options, the full help. The others point into it.

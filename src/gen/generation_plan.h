@@ -3,6 +3,7 @@
 // facts before the first byte is written, and const from then on.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <map>
 #include <optional>
@@ -13,7 +14,7 @@
 #include "gen/option_subsets.h"
 #include "help/help_facts.h"
 #include "model/argsdef.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "model/option_list.h"
 #include "settings.h"
 
@@ -92,6 +93,8 @@ struct GenerationPlan {
   std::vector<int> own_long_vals;
   OptionSubsets subsets;
   ModeOptionMap mode_options;
+  // "ARG_STRING" and the like, by type, for the parse loop's cases.
+  std::array<std::string, ARG_TYPE_COUNT> type_constants;
 
   // The help arrays: the richest one (which the structure's help members
   // point into and which has an initialiser), the sizes of the arrays
@@ -112,11 +115,8 @@ struct GenerationPlan {
 };
 
 // The plan of one run, from the completed model.
-GenerationPlan generation_plan(const OptionList &options,
-                               const std::map<std::string, Group> &groups,
-                               const std::optional<std::string> &package,
-                               const std::optional<std::string> &version,
-                               const Settings &settings, const HelpFacts &help);
+GenerationPlan generation_plan(const Description &description, const Settings &settings,
+                               const HelpFacts &help);
 
 // What every computed section of the generated files reads: the plan and
 // the records it was made from.

@@ -59,7 +59,7 @@ void generate_option_arg(LineText &out, const SectionInput &in) {
   // Each value is looked at once for a line feed, not at every use; the
   // names and types hold none.
   PlainValues field_out{out, false};
-  static const std::string empty;
+  const std::string empty;
   std::string desc_scratch, default_scratch;
   for (const auto &opt : in.options) {
     if (!is_valid_arg_type(opt->arg_type))

@@ -5,7 +5,7 @@
 
 #include "help/help_facts.h"
 #include "gen/safe_text.h"
-#include "model/globals.h"
+#include "model/description.h"
 
 namespace {
 
@@ -49,13 +49,13 @@ bool short_enough(const std::unique_ptr<std::string> &text, const char *what, bo
 
 }  // namespace
 
-bool check_literal_lengths(const HelpFacts &help) {
+bool check_literal_lengths(const Description &description, const HelpFacts &help) {
   bool ok = true;
-  const char *input = quorrel_input_filename_ptr();
+  const char *input = description.input_filename_ptr();
   const unsigned long literal = C_LITERAL_LIMIT;
-  ok &= short_enough(quorrel_package, "package name", false, literal, input, 0);
-  ok &= short_enough(quorrel_version, "version", false, literal, input, 0);
-  for (const auto &record : quorrel_options) {
+  ok &= short_enough(description.package, "package name", false, literal, input, 0);
+  ok &= short_enough(description.version, "version", false, literal, input, 0);
+  for (const auto &record : description.options) {
     const quorrel_option &opt = *record;
     const char *file = opt.file_name;
     const int line = opt.line_number;
@@ -69,7 +69,7 @@ bool check_literal_lengths(const HelpFacts &help) {
   }
   // Without a package name the usage is one literal spliced around the
   // package macro, and cannot be written in pieces.
-  if (!quorrel_package) {
+  if (!description.package) {
     const unsigned long length =
         c_string_decoded_size(c_string_safe("Usage: " + help.usage));
     if (length > C_LITERAL_LIMIT) {

@@ -6,6 +6,7 @@
 // fixed text, and are held to a smaller one.
 #pragma once
 
+struct Description;
 struct HelpFacts;
 
 // Longest decoded length of a name in a format ('%' counted twice): the
@@ -15,4 +16,4 @@ constexpr unsigned long NAME_TEXT_LIMIT = 1000;
 
 // False after a message on standard error for each text that is too long
 // ("FILE:LINE: ..." for an option's texts).
-bool check_literal_lengths(const HelpFacts &help);
+bool check_literal_lengths(const Description &description, const HelpFacts &help);

@@ -4,7 +4,7 @@
 #include "skel_fragments.h"
 
 void generic_option_gen_class::generate_generic_option(LineText &out) const {
-  static const std::string empty;
+  const std::string empty;
   generic_option_fragment option;
   option.type_constant = *type_constant;
   option.has_default = default_value != nullptr;

@@ -35,7 +35,7 @@ void generate_break(LineText &out) {
 // the long-only ones inside case 0.
 void handle_options(LineText &out, const SectionInput &in, bool has_short_option) {
   const GenerationPlan &plan = in.plan;
-  static const std::string empty, zero("0"), dash("-");
+  const std::string empty, zero("0"), dash("-");
   const std::string &parser = in.plan.parser_name;
   // Without automatic handling the parse records the request and returns,
   // with argv put in order first by the included getopt, releasing the
@@ -120,7 +120,7 @@ void handle_options(LineText &out, const SectionInput &in, bool has_short_option
     }
     option.default_value =
         opt.has_default && opt.default_value ? &literal_safe(*opt.default_value, default_scratch) : nullptr;
-    option.type_constant = &type_constant_text(opt);
+    option.type_constant = &type_constant_text(in.plan.type_constants.data(), opt);
     option.in_group = opt.group_name != nullptr;
     option.in_mode = opt.mode_name != nullptr;
     option.group_or_mode = &empty;
@@ -175,7 +175,7 @@ void generate_shared_prefix_labels(LineText &out, const SectionInput &in) {
 // source. The rows are put together and written some thousand bytes at a
 // time.
 void generate_long_option_struct(LineText &lines, const SectionInput &in) {
-  static const std::string empty;
+  const std::string empty;
   static const char digits[] = "0123456789";
   std::string scratch;
   // An escaped name, a digit, a letter, a number: no value holds a line feed.

@@ -34,14 +34,14 @@ const std::string_view args_info_name = "args_info";
 // (they would make it octal, or invalid with an 8 or 9). Bounds beyond int
 // were rejected when the option was defined.
 std::string_view bound_constant(const std::unique_ptr<std::string> &bound) {
-  static const std::string zero = "0";
-  static const std::string largest = largest_bound();
-  const std::string &text = bound ? *bound : zero;
+  if (!bound)
+    return "0";
+  const std::string &text = *bound;
   if (text.empty() || text.find_first_not_of("0123456789") != std::string::npos ||
-      compare_decimal(text, largest) > 0)
+      compare_decimal(text, largest_bound()) > 0)
     QUORREL_BUG();
   const std::string::size_type first = text.find_first_not_of('0');
-  return first == std::string::npos ? std::string_view(zero) : std::string_view(text).substr(first);
+  return first == std::string::npos ? std::string_view("0") : std::string_view(text).substr(first);
 }
 
 // A name with a suffix ("opt_given"), joined in a buffer kept from option to
@@ -264,7 +264,7 @@ void generate_file_save_loop(LineText &out, const SectionInput &in) {
   // Reused from option to option.
   Suffixed given, original;
   std::string values, name_scratch;
-  static const std::string empty;
+  const std::string empty;
   // Names and an escaped name: no value holds a line feed.
   PlainValues plain_out{out};
   for (const auto &opt : in.options) {

@@ -2,4 +2,6 @@
 // walks the list once and stops as soon as it knows.
 #pragma once
 
-bool has_options_with_mode();
+class OptionList;
+
+bool has_options_with_mode(const OptionList &options);

@@ -8,13 +8,12 @@
 #include <utility>
 
 #include "gen/internal_error.h"
-#include "gen/mode_options.h"
 #include "gen/option_predicates.h"
 #include "gen/safe_text.h"
 #include "gen/text_wrap.h"
 #include "help/option_facts.h"
 #include "model/acceptedvalues.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "text/utf8.h"
 
 namespace {
@@ -64,10 +63,10 @@ void append_option_column(std::string &out, const quorrel_option &opt) {
 
 // Where the descriptions start: after the widest option column plus two
 // blanks, hidden options included, but at most MAX_DESC_COLUMN.
-std::string::size_type description_column() {
+std::string::size_type description_column(const OptionList &options) {
   std::string::size_type column = 0;
   std::string option_column;
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : options) {
     option_column.clear();
     append_option_column(option_column, *opt);
     const std::string::size_type width = shown_width(option_column) + 2;
@@ -137,17 +136,17 @@ void append_option_usage(const quorrel_option &opt, std::ostream &stream) {
     stream << ']';
 }
 
-std::vector<std::string> usage_lines(const Settings &settings) {
-  const std::string package = quorrel_package ? *quorrel_package : "";
+std::vector<std::string> usage_lines(const Description &d, const Settings &settings) {
+  const std::string package = d.package ? *d.package : "";
   std::vector<std::string> lines;
 
   std::ostringstream usage;
   usage << package;
   if (settings.long_help) {
-    for (const auto &opt : quorrel_options)
+    for (const auto &opt : d.options)
       if (opt->required && !opt->hidden && !opt->mode_name)
         append_option_usage(*opt, usage);
-    for (const auto &opt : quorrel_options)
+    for (const auto &opt : d.options)
       if (!opt->required && !opt->hidden && !opt->mode_name)
         append_option_usage(*opt, usage);
   } else {
@@ -157,8 +156,13 @@ std::vector<std::string> usage_lines(const Settings &settings) {
     usage << " [" << *settings.unnamed_options << "]...";
   lines.push_back(usage.str());
 
-  if (settings.long_help && has_options_with_mode()) {
-    for (const auto &mode : getModeOptMap()) {
+  if (settings.long_help && has_options_with_mode(d.options)) {
+    // The options of each mode, in list order, modes in byte order.
+    std::map<std::string, std::vector<const quorrel_option *>> modes;
+    for (const auto &opt : d.options)
+      if (opt->mode_name)
+        modes[*opt->mode_name].push_back(opt.get());
+    for (const auto &mode : modes) {
       std::ostringstream line;
       line << package;
       for (const quorrel_option *opt : mode.second)
@@ -173,9 +177,9 @@ std::vector<std::string> usage_lines(const Settings &settings) {
   return lines;
 }
 
-std::string usage_text(const std::vector<std::string> &lines) {
-  if (quorrel_usage)
-    return wrapped(0, 0, *quorrel_usage);
+std::string usage_text(const Description &d, const std::vector<std::string> &lines) {
+  if (d.usage)
+    return wrapped(0, 0, *d.usage);
   // Columns of the continuation lines count from after "Usage: " and "  or : ".
   const unsigned prefix_width = 7;
   std::string result = wrapped(prefix_width, 2, lines.front());
@@ -188,8 +192,8 @@ using Members = HelpFacts::Members;
 
 // Group and mode names to their options that are not hidden, in list
 // order, from one walk over the options.
-void members_by_name(Members &groups, Members &modes) {
-  for (const auto &opt : quorrel_options) {
+void members_by_name(const OptionList &options, Members &groups, Members &modes) {
+  for (const auto &opt : options) {
     if (opt->hidden)
       continue;
     if (opt->group_name)
@@ -199,9 +203,9 @@ void members_by_name(Members &groups, Members &modes) {
   }
 }
 
-bool group_is_required(const std::string &group) {
-  const auto found = quorrel_groups.find(group);
-  return found != quorrel_groups.end() && found->second.required;
+bool group_is_required(const std::map<std::string, Group> &groups, const std::string &group) {
+  const auto found = groups.find(group);
+  return found != groups.end() && found->second.required;
 }
 
 // Makes one help list, option by option: which headings, texts, option
@@ -209,11 +213,12 @@ bool group_is_required(const std::string &group) {
 // walk over the options.
 class HelpListMaker {
  public:
-  HelpListMaker(std::vector<HelpItem> &items, bool show_hidden, bool include_details)
-      : items(items), show_hidden(show_hidden), include_details(include_details) {
+  HelpListMaker(const Description &d, std::vector<HelpItem> &items, bool show_hidden,
+                bool include_details)
+      : groups(d.groups), items(items), show_hidden(show_hidden), include_details(include_details) {
     // Room for a row of details for every other option, so that the list
     // rarely grows.
-    items.reserve(quorrel_options.size() + quorrel_options.size() / 2 + 16);
+    items.reserve(d.options.size() + d.options.size() / 2 + 16);
   }
 
   void add(const quorrel_option &opt) {
@@ -235,7 +240,7 @@ class HelpListMaker {
     // Group and mode headings come with their first option, visible or not.
     if (opt.group_name && (!last_group || *last_group != *opt.group_name)) {
       HelpItem heading = item(HelpItem::Kind::group);
-      heading.required_group = group_is_required(*opt.group_name);
+      heading.required_group = group_is_required(groups, *opt.group_name);
       items.push_back(heading);
       last_group = &*opt.group_name;
     }
@@ -259,6 +264,7 @@ class HelpListMaker {
   }
 
  private:
+  const std::map<std::string, Group> &groups;
   std::vector<HelpItem> &items;
   const bool show_hidden;
   const bool include_details;
@@ -270,15 +276,15 @@ class HelpListMaker {
 
 }  // namespace
 
-HelpFacts help_facts(const Settings &settings, const HelpNeeds &needs) {
+HelpFacts help_facts(const Description &d, const Settings &settings, const HelpNeeds &needs) {
   HelpFacts help;
-  help.purpose = wrapped_or_empty(quorrel_purpose);
-  help.description = wrapped_or_empty(quorrel_description);
-  help.versiontext = wrapped_or_empty(quorrel_versiontext);
-  help.usage_lines = usage_lines(settings);
-  help.usage = usage_text(help.usage_lines);
+  help.purpose = wrapped_or_empty(d.purpose);
+  help.description = wrapped_or_empty(d.description);
+  help.versiontext = wrapped_or_empty(d.versiontext);
+  help.usage_lines = usage_lines(d, settings);
+  help.usage = usage_text(d, help.usage_lines);
   if (!needs.lists.empty())
-    help.description_column = description_column();
+    help.description_column = description_column(d.options);
   help.show_required = settings.show_required;
   help.strict_hidden = settings.strict_hidden;
 
@@ -286,12 +292,12 @@ HelpFacts help_facts(const Settings &settings, const HelpNeeds &needs) {
   // description has them.
   bool any_hidden = false;
   bool any_details = false;
-  for (const auto &opt : quorrel_options) {
+  for (const auto &opt : d.options) {
     any_hidden |= opt->hidden;
     any_details |= opt->details != nullptr;
   }
   if (needs.members)
-    members_by_name(help.group_members, help.mode_members);
+    members_by_name(d.options, help.group_members, help.mode_members);
   std::vector<std::pair<bool, bool>> made;  // what each list shows
   for (const HelpNeeds::List &list : needs.lists) {
     const bool include_details = list.include_details;
@@ -311,8 +317,8 @@ HelpFacts help_facts(const Settings &settings, const HelpNeeds &needs) {
   std::vector<HelpListMaker> makers;
   makers.reserve(made.size());
   for (std::size_t i = 0; i < made.size(); ++i)
-    makers.emplace_back(help.lists[i], made[i].first, made[i].second);
-  for (const auto &opt : quorrel_options)
+    makers.emplace_back(d, help.lists[i], made[i].first, made[i].second);
+  for (const auto &opt : d.options)
     for (HelpListMaker &maker : makers)
       maker.add(*opt);
   return help;
@@ -326,10 +332,9 @@ const std::vector<HelpItem> &HelpFacts::items(bool show_hidden, bool include_det
 }
 
 const std::vector<const quorrel_option *> &HelpFacts::members(const HelpItem &heading) const {
-  static const std::vector<const quorrel_option *> none;
   const Members &of_kind = heading.kind == HelpItem::Kind::group ? group_members : mode_members;
   const auto found = of_kind.find(heading.text());
-  return found != of_kind.end() ? found->second : none;
+  return found != of_kind.end() ? found->second : no_members;
 }
 
 void append_help_description(std::string &out, const HelpFacts &help, const quorrel_option &opt) {

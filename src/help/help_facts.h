@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "help/help_items.h"
+#include "model/description.h"
 #include "model/option.h"
 #include "settings.h"
 
@@ -73,11 +74,13 @@ struct HelpFacts {
   using Members = std::map<std::string, std::vector<const quorrel_option *>>;
   Members group_members;
   Members mode_members;
+  Members::mapped_type no_members;  // what members() gives a heading without any
 };
 
 // The help facts of the completed model, with the package texts as they
 // stand now, as far as `needs` asks for them.
-HelpFacts help_facts(const Settings &settings, const HelpNeeds &needs = HelpNeeds::all());
+HelpFacts help_facts(const Description &description, const Settings &settings,
+                     const HelpNeeds &needs = HelpNeeds::all());
 
 // An option's description with its default, values and required marker as
 // the help line shows it, unwrapped.

@@ -2,66 +2,70 @@
 
 #include <cerrno>
 #include <cstring>
+#include <new>
+#include <utility>
 
-#include "lang/option_builder.h"
+#include "lang/read_state.h"
 #include "lang/scanner_state.h"
-#include "model/globals.h"
 
-int yyparse(const ParseContext &context);
+int yyparse(ReadState &state);
 
 namespace {
 
-std::FILE *input_stream = nullptr;
-// The input held in memory, when it is not read from a stream.
-const char *input_bytes = nullptr;
-std::size_t input_left = 0;
-int read_error = 0;  // the error number of a failed read of the input
-
-int parse_prepared(const ParseContext &context) {
-  int result = yyparse(context);
-  reset_option_builder();
+// Parses with a scanner of its own the input the state's scan names; the
+// scanner is released on every way out.
+int parse_prepared(ReadState &state) {
+  if (yylex_init_extra(&state, &state.scanner) != 0)
+    throw std::bad_alloc();
+  struct Release {
+    void *scanner;
+    ~Release() { yylex_destroy(scanner); }
+  } release{state.scanner};
+  int result = yyparse(state);
+  // Text after the last statement of a file without options waits for the
+  // automatic options.
+  state.description.pending_text = std::move(state.current_text);
   return result;
 }
 
 }  // namespace
 
-int scanner_read_input(char *buf, int max_size) {
-  if (read_error != 0 || max_size <= 0)
+int scanner_read_input(ScanState &scan, char *buf, int max_size) {
+  if (scan.read_error != 0 || max_size <= 0)
     return 0;
-  if (!input_stream) {
-    const std::size_t n = input_left < static_cast<std::size_t>(max_size) ? input_left
-                                                                          : static_cast<std::size_t>(max_size);
+  if (!scan.input_stream) {
+    const std::size_t n = scan.input_left < static_cast<std::size_t>(max_size)
+                              ? scan.input_left
+                              : static_cast<std::size_t>(max_size);
     if (n > 0) {
-      std::memcpy(buf, input_bytes, n);
-      input_bytes += n;
-      input_left -= n;
+      std::memcpy(buf, scan.input_bytes, n);
+      scan.input_bytes += n;
+      scan.input_left -= n;
     }
     return static_cast<int>(n);
   }
   for (;;) {
     errno = 0;
-    const std::size_t n = std::fread(buf, 1, static_cast<std::size_t>(max_size), input_stream);
-    if (!std::ferror(input_stream))
+    const std::size_t n = std::fread(buf, 1, static_cast<std::size_t>(max_size), scan.input_stream);
+    if (!std::ferror(scan.input_stream))
       return static_cast<int>(n);
     if (errno == EINTR && n == 0) {
-      std::clearerr(input_stream);
+      std::clearerr(scan.input_stream);
       continue;
     }
-    read_error = errno != 0 ? errno : EIO;
+    scan.read_error = errno != 0 ? errno : EIO;
     return static_cast<int>(n);
   }
 }
 
-int quorrel_parse_stream(std::FILE *in, const ParseContext &context) {
-  scanner_reset();
-  read_error = 0;
-  input_stream = in;
-  int result = parse_prepared(context);
-  input_stream = nullptr;
-  if (read_error != 0) {
+int quorrel_parse_stream(std::FILE *in, const ParseContext &context, Description &description) {
+  ReadState state(description, context);
+  state.scan.input_stream = in;
+  int result = parse_prepared(state);
+  if (const int read_error = state.scan.read_error) {
     // A directory, or a stream that cannot be read: what was read of it is
     // no description.
-    if (const char *name = quorrel_input_filename_ptr())
+    if (const char *name = description.input_filename_ptr())
       std::fprintf(stderr, "Error reading input file: %s: %s\n", name, std::strerror(read_error));
     else
       std::fprintf(stderr, "Error reading standard input: %s\n", std::strerror(read_error));
@@ -70,14 +74,10 @@ int quorrel_parse_stream(std::FILE *in, const ParseContext &context) {
   return result;
 }
 
-int quorrel_parse_buffer(const char *data, std::size_t size, const ParseContext &context) {
-  scanner_reset();
-  read_error = 0;
-  input_bytes = data;
-  input_left = size;
-  int result = parse_prepared(context);
-  input_bytes = nullptr;
-  input_left = 0;
-  scanner_reset();
-  return result;
+int quorrel_parse_buffer(const char *data, std::size_t size, const ParseContext &context,
+                         Description &description) {
+  ReadState state(description, context);
+  state.scan.input_bytes = data;
+  state.scan.input_left = size;
+  return parse_prepared(state);
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "lang/scanner_state.h"
-#include "model/globals.h"
+#include "lang/read_state.h"
 #include "model/nul_escapes.h"
 #include "model/numeric_text.h"
 #include "model/status_codes.h"
@@ -49,13 +49,14 @@ std::string status_message(int status, const quorrel_option &opt) {
 
 }  // namespace
 
-void yyerror(const char *message) {
-  const char *file = file_name_or_tool(quorrel_input_filename_ptr());
-  std::fprintf(stderr, "%s:%d: %s %s\n", file, quorrel_count_line, message, scanner_token_text());
-  const char *line = scanner_line();
+void yyerror(ReadState &state, const char *message) {
+  const char *file = file_name_or_tool(state.description.input_filename_ptr());
+  const int line_number = state.count_line;
+  std::fprintf(stderr, "%s:%d: %s %s\n", file, line_number, message, scanner_token_text(state));
+  const char *line = scanner_line(state);
   if (line[0]) {
-    std::fprintf(stderr, "%s:%d: %s\n", file, quorrel_count_line, line);
-    std::fprintf(stderr, "%s:%d: %*s\n", file, quorrel_count_line, scanner_column() + 1, "^");
+    std::fprintf(stderr, "%s:%d: %s\n", file, line_number, line);
+    std::fprintf(stderr, "%s:%d: %*s\n", file, line_number, scanner_column(state) + 1, "^");
   }
 }
 
@@ -63,8 +64,8 @@ void yyerror(const quorrel_option &opt, const char *message) {
   std::fprintf(stderr, "%s:%d: %s\n", file_name_or_tool(opt.file_name), opt.line_number, message);
 }
 
-void yyerror_at(int line, const std::string &message) {
-  std::fprintf(stderr, "%s:%d: %s\n", file_name_or_tool(quorrel_input_filename_ptr()), line,
+void yyerror_at(const char *file_name, int line, const std::string &message) {
+  std::fprintf(stderr, "%s:%d: %s\n", file_name_or_tool(file_name), line,
                message.c_str());
 }
 

@@ -1,23 +1,17 @@
 #include "model/completion_hints.h"
 
-#include <unordered_map>
+#include "model/description.h"
 
-namespace {
-
-std::unordered_map<const quorrel_option *, CompletionHint> &hints() {
-  static std::unordered_map<const quorrel_option *, CompletionHint> table;
-  return table;
+const CompletionHint *completion_hint_of(const Description &description,
+                                         const quorrel_option &opt) {
+  const auto found = description.completion_hints.find(&opt);
+  return found == description.completion_hints.end() ? nullptr : &found->second;
 }
 
-}  // namespace
-
-const CompletionHint *completion_hint_of(const quorrel_option &opt) {
-  const auto found = hints().find(&opt);
-  return found == hints().end() ? nullptr : &found->second;
+CompletionHint &completion_hint_for(Description &description, const quorrel_option &opt) {
+  return description.completion_hints[&opt];
 }
 
-CompletionHint &completion_hint_for(const quorrel_option &opt) { return hints()[&opt]; }
-
-void forget_completion_hint(const quorrel_option &opt) { hints().erase(&opt); }
-
-void clear_completion_hints() { hints().clear(); }
+void forget_completion_hint(Description &description, const quorrel_option &opt) {
+  description.completion_hints.erase(&opt);
+}

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+struct Description;
 struct quorrel_option;
 
 struct CompletionHint {
@@ -19,10 +20,8 @@ struct CompletionHint {
 };
 
 // The hint of an option, or null when the description gives none.
-const CompletionHint *completion_hint_of(const quorrel_option &opt);
+const CompletionHint *completion_hint_of(const Description &description, const quorrel_option &opt);
 // The hint to fill, made when first asked for.
-CompletionHint &completion_hint_for(const quorrel_option &opt);
+CompletionHint &completion_hint_for(Description &description, const quorrel_option &opt);
 // Drops the hint of a record (a record made where a released one was).
-void forget_completion_hint(const quorrel_option &opt);
-// Drops every hint, with the model.
-void clear_completion_hints();
+void forget_completion_hint(Description &description, const quorrel_option &opt);

@@ -1,20 +1,6 @@
 #include "model/definitions.h"
 
-#include "model/globals.h"
-
 namespace {
-
-std::optional<std::string> copy_or_none(const char *text) {
-  return text ? std::optional<std::string>(text) : std::nullopt;
-}
-
-// A copy of a section's text that the records can point to.
-shared_text keep_section_text(const char *text) {
-  if (!text)
-    return shared_text();
-  quorrel_section_texts.emplace_back(text);
-  return shared_text(&quorrel_section_texts.back());
-}
 
 int define(std::optional<std::string> &target, const char *text) {
   target = std::string(text ? text : "");
@@ -23,54 +9,54 @@ int define(std::optional<std::string> &target, const char *text) {
 
 }  // namespace
 
-int quorrel_define_package(const char *text) { return define(quorrel_package, text); }
-int quorrel_define_version(const char *text) { return define(quorrel_version, text); }
-int quorrel_define_purpose(const char *text) { return define(quorrel_purpose, text); }
-int quorrel_define_description(const char *text) { return define(quorrel_description, text); }
-int quorrel_define_usage(const char *text) { return define(quorrel_usage, text); }
-int quorrel_define_versiontext(const char *text) { return define(quorrel_versiontext, text); }
-
-void quorrel_set_section(const char *name, const char *description) {
-  current_section = keep_section_text(name);
-  current_section_desc = keep_section_text(description);
+int quorrel_define_package(Description &d, const char *text) { return define(d.package, text); }
+int quorrel_define_version(Description &d, const char *text) { return define(d.version, text); }
+int quorrel_define_purpose(Description &d, const char *text) { return define(d.purpose, text); }
+int quorrel_define_description(Description &d, const char *text) {
+  return define(d.description, text);
+}
+int quorrel_define_usage(Description &d, const char *text) { return define(d.usage, text); }
+int quorrel_define_versiontext(Description &d, const char *text) {
+  return define(d.versiontext, text);
 }
 
-void quorrel_set_text(const char *text) {
+shared_text quorrel_keep_section_text(Description &description, const char *text) {
   if (!text)
-    current_text.reset();
-  else if (current_text)
-    *current_text += text;
-  else
-    current_text = std::string(text);
+    return shared_text();
+  description.section_texts.emplace_back(text);
+  return shared_text(&description.section_texts.back());
 }
 
-void quorrel_set_args(const char *text) { current_args = copy_or_none(text); }
+void quorrel_set_args(Description &description, const char *text) {
+  description.args = text ? std::optional<std::string>(text) : std::nullopt;
+}
 
-int quorrel_add_group(const char *name, const char *description, int required, int line) {
+int quorrel_add_group(Description &description, const char *name, const char *desc, int required,
+                      int line) {
   Group group;
-  group.desc = description ? description : "";
+  group.desc = desc ? desc : "";
   group.required = required != 0;
   group.line = line;
-  return quorrel_groups.emplace(name, group).second ? 0 : 1;
+  return description.groups.emplace(name, group).second ? 0 : 1;
 }
 
-int quorrel_add_mode(const char *name, const char *description, int line) {
+int quorrel_add_mode(Description &description, const char *name, const char *desc, int line) {
   Mode mode;
-  mode.desc = description ? description : "";
+  mode.desc = desc ? desc : "";
   mode.line = line;
-  return quorrel_modes.emplace(name, mode).second ? 0 : 1;
+  return description.modes.emplace(name, mode).second ? 0 : 1;
 }
 
-int quorrel_has_option(const std::string &long_name, char short_name) {
-  return quorrel_options.has_option(long_name, short_name);
+int quorrel_has_option(const Description &description, const std::string &long_name,
+                       char short_name) {
+  return description.options.has_option(long_name, short_name);
 }
 
-int quorrel_has_option(const quorrel_option &opt) {
-  static const std::string no_name;
-  return quorrel_has_option(opt.long_name ? *opt.long_name : no_name, opt.short_name);
+int quorrel_has_option(const Description &description, const quorrel_option &opt) {
+  return description.options.has_option(opt.long_name ? *opt.long_name : std::string(),
+                                        opt.short_name);
 }
 
-int quorrel_add_option(std::unique_ptr<quorrel_option> &opt) {
-  return quorrel_options.add_if_free(opt);
+int quorrel_add_option(Description &description, std::unique_ptr<quorrel_option> &opt) {
+  return description.options.add_if_free(opt);
 }
-

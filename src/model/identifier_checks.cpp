@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "lang/yyerror.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "model/name_utils.h"
 
 namespace {
@@ -164,13 +164,13 @@ void IdentifierCheck::check(const quorrel_option &opt) {
   }
 }
 
-bool IdentifierCheck::finish() {
+bool IdentifierCheck::finish(const Description &description) {
   std::vector<Report> &reports = namespaces->reports;
-  check_table(quorrel_groups, "group", reports);
-  check_table(quorrel_modes, "mode", reports);
+  check_table(description.groups, "group", reports);
+  check_table(description.modes, "mode", reports);
   std::stable_sort(reports.begin(), reports.end(),
                    [](const Report &a, const Report &b) { return a.line < b.line; });
   for (const Report &report : reports)
-    yyerror_at(report.line, report.message);
+    yyerror_at(description.input_filename_ptr(), report.line, report.message);
   return reports.empty();
 }

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 
+struct Description;
 struct quorrel_option;
 
 // Reports, with the file and line of the later definition and naming both,
@@ -21,7 +22,7 @@ class IdentifierCheck {
   explicit IdentifierCheck(std::size_t options);
   ~IdentifierCheck();
   void check(const quorrel_option &opt);
-  bool finish();
+  bool finish(const Description &description);
 
  private:
   struct Namespaces;

@@ -3,7 +3,6 @@
 #include <cstdlib>
 #include <string_view>
 
-#include "model/globals.h"
 #include "model/nul_escapes.h"
 #include "model/numeric_text.h"
 #include "model/status_codes.h"
@@ -63,7 +62,8 @@ int check_occurrence_bounds(const quorrel_option &opt) {
 
 }  // namespace
 
-int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode_option,
+int quorrel_check_option(const Description &description, quorrel_option &opt, bool is_group_option,
+                         bool is_mode_option,
                          const AutomaticNamesFree &names_free) {
   if (!opt.long_name || opt.long_name->empty() || !opt.description)
     return FOUND_BUG;
@@ -76,19 +76,13 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
   if (long_name == "version" && !names_free.version)
     return VERSION_REDEFINED;
 
-  opt.section = current_section;
-  opt.section_desc = current_section_desc;
-  if (current_text)
-    opt.text_before = held_text(std::move(current_text));
-  current_text.reset();
-
   if (opt.group_name) {
     if (!is_group_option)
       return NOT_GROUP_OPTION;
     opt.required = 0;
     opt.required_explicit = true;
-    auto group = quorrel_groups.find(*opt.group_name);
-    if (group == quorrel_groups.end())
+    auto group = description.groups.find(*opt.group_name);
+    if (group == description.groups.end())
       return GROUP_UNDEFINED;
     opt.group_desc = shared_text(&group->second.desc);
   } else if (is_group_option) {
@@ -98,8 +92,8 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
   if (opt.mode_name) {
     if (!is_mode_option)
       return NOT_MODE_OPTION;
-    auto mode = quorrel_modes.find(*opt.mode_name);
-    if (mode == quorrel_modes.end())
+    auto mode = description.modes.find(*opt.mode_name);
+    if (mode == description.modes.end())
       return MODE_UNDEFINED;
     opt.mode_desc = shared_text(&mode->second.desc);
   } else if (is_mode_option) {
@@ -137,7 +131,8 @@ int quorrel_check_option(quorrel_option &opt, bool is_group_option, bool is_mode
   return QUORREL_OK;
 }
 
-int quorrel_create_option(std::unique_ptr<quorrel_option> &out, const char *long_name,
+int quorrel_create_option(const Description &d, std::unique_ptr<quorrel_option> &out,
+                          const char *long_name,
                           char short_name, const char *description, int type, int flag_state,
                           int required, const char *default_value, const char *group_name,
                           const char *mode_name, const char *type_str,
@@ -159,21 +154,19 @@ int quorrel_create_option(std::unique_ptr<quorrel_option> &out, const char *long
   opt->arg_optional = arg_optional;
   if (type_str)
     opt->typestr = std::make_unique<std::string>(type_str);
-  opt->section = current_section;
-  opt->section_desc = current_section_desc;
 
   if (group_name) {
     opt->group_name = std::make_unique<std::string>(group_name);
     opt->required = 0;
-    auto group = quorrel_groups.find(group_name);
-    if (group == quorrel_groups.end())
+    auto group = d.groups.find(group_name);
+    if (group == d.groups.end())
       return GROUP_UNDEFINED;
     opt->group_desc = shared_text(&group->second.desc);
   }
   if (mode_name) {
     opt->mode_name = std::make_unique<std::string>(mode_name);
-    auto mode = quorrel_modes.find(mode_name);
-    if (mode == quorrel_modes.end())
+    auto mode = d.modes.find(mode_name);
+    if (mode == d.modes.end())
       return MODE_UNDEFINED;
     opt->mode_desc = shared_text(&mode->second.desc);
   }

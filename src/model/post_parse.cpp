@@ -1,7 +1,7 @@
 #include "model/post_parse.h"
 
 #include "lang/yyerror.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "model/name_utils.h"
 
 void set_default_required_property(quorrel_option &opt, bool default_optional) {
@@ -9,14 +9,14 @@ void set_default_required_property(quorrel_option &opt, bool default_optional) {
     opt.required = default_optional ? 0 : 1;
 }
 
-bool check_dependency(const quorrel_option &opt) {
+bool check_dependency(const Description &description, const quorrel_option &opt) {
   if (!opt.dependon)
     return true;
   if (*opt.dependon == *opt.long_name) {
     yyerror(opt, "option depends on itself");
     return false;
   }
-  const quorrel_option *target = quorrel_options.find_long(*opt.dependon);
+  const quorrel_option *target = description.options.find_long(*opt.dependon);
   if (!target || target->automatic) {
     yyerror(opt, "option depends on undefined option");
     return false;

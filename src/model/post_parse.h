@@ -3,6 +3,7 @@
 
 #include <string>
 
+struct Description;
 struct quorrel_option;
 
 // An option of the file whose required state the file left open becomes
@@ -12,7 +13,7 @@ void set_default_required_property(quorrel_option &opt, bool default_optional);
 // Reports an option of the file that depends on itself or on an option the
 // file does not define (the automatic options count as undefined); true
 // when there was nothing to report.
-bool check_dependency(const quorrel_option &opt);
+bool check_dependency(const Description &description, const quorrel_option &opt);
 
 // Gives the option its identifier for the generated code.
 void set_var_name(quorrel_option &opt);

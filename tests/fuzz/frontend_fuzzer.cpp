@@ -1,11 +1,11 @@
 // libFuzzer target for the front end: any bytes are read as a description,
-// then the model is released so that every input starts from a clean state.
+// each input into a fresh one.
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
 
 #include "lang/frontend.h"
-#include "model/globals.h"
+#include "model/description.h"
 
 extern "C" int LLVMFuzzerInitialize(int *, char ***) {
   // Most inputs are invalid and each one has its error reported on stderr;
@@ -19,7 +19,7 @@ extern "C" int LLVMFuzzerInitialize(int *, char ***) {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size) {
-  quorrel_parse_buffer(reinterpret_cast<const char *>(data), size);
-  quorrel_free();
+  Description description;
+  quorrel_parse_buffer(reinterpret_cast<const char *>(data), size, ParseContext{}, description);
   return 0;
 }

@@ -8,7 +8,7 @@
 
 #include "docs/completion_facts.h"
 #include "docs/completion_scripts.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "model_loading.h"
 
 namespace {
@@ -121,10 +121,12 @@ TEST(CompletionFacts, DirectoriesByTypeText) {
 }
 
 // The options the completions of the loaded description offer.
-std::vector<const quorrel_option *> offered() { return offered_options(help_facts(Settings{})); }
+std::vector<const quorrel_option *> offered(const Description &description) {
+  return offered_options(help_facts(description, Settings{}));
+}
 
 TEST(CompletionFacts, WhatEachOptionOffers) {
-  load_model(
+  const std::unique_ptr<Description> d = load_model(
       "option \"name\" n \"a  long\\ndescription\" string optional\n"
       "option \"out\" o \"d\" string typestr=\"DIR\" argoptional optional\n"
       "option \"count\" c \"d\" int multiple optional\n"
@@ -132,65 +134,66 @@ TEST(CompletionFacts, WhatEachOptionOffers) {
       "option \"flag\" f \"d\" flag off\n"
       "option \"hidden\" - \"d\" hidden optional\n");
   std::vector<std::string> names;
-  for (const quorrel_option *opt : offered())
+  for (const quorrel_option *opt : offered(*d))
     names.push_back(*opt->long_name);
   EXPECT_EQ(names, (std::vector<std::string>{"help", "full-help", "version", "name", "out",
                                              "count", "mode", "flag"}));
-  const auto &opts = offered();
+  const auto &opts = offered(*d);
   const quorrel_option &name = *opts[3], &out = *opts[4], &count = *opts[5], &mode = *opts[6],
                        &flag = *opts[7];
   EXPECT_EQ(offered_description(name), "a long description");
-  EXPECT_EQ(argument_offer(name), ArgumentOffer::files);
+  EXPECT_EQ(argument_offer(name, completion_hint_of(*d, name)), ArgumentOffer::files);
   EXPECT_EQ(argument_use(name), ArgumentUse::required);
-  EXPECT_EQ(argument_offer(out), ArgumentOffer::directories);
+  EXPECT_EQ(argument_offer(out, completion_hint_of(*d, out)), ArgumentOffer::directories);
   EXPECT_EQ(argument_use(out), ArgumentUse::optional);
-  EXPECT_EQ(argument_offer(count), ArgumentOffer::nothing);
+  EXPECT_EQ(argument_offer(count, completion_hint_of(*d, count)), ArgumentOffer::nothing);
   EXPECT_TRUE(offered_again(count));
   EXPECT_FALSE(offered_again(name));
-  EXPECT_EQ(argument_offer(mode), ArgumentOffer::values);
-  EXPECT_EQ(offered_values(mode), (std::vector<std::string>{"say \"x\"", "b"}));
+  EXPECT_EQ(argument_offer(mode, completion_hint_of(*d, mode)), ArgumentOffer::values);
+  EXPECT_EQ(offered_values(mode, completion_hint_of(*d, mode)), (std::vector<std::string>{"say \"x\"", "b"}));
   EXPECT_EQ(argument_use(flag), ArgumentUse::none);
-  EXPECT_EQ(argument_offer(flag), ArgumentOffer::nothing);
+  EXPECT_EQ(argument_offer(flag, completion_hint_of(*d, flag)), ArgumentOffer::nothing);
 }
 
 TEST(CompletionFacts, LongNamesAsTheProgramSpellsThem) {
-  load_model(
+  const std::unique_ptr<Description> d = load_model(
       "option \"b\\\\s\" - \"d\" flag off\n"
       "option \"yc\\x41d\" - \"d\" flag off\n"
       "option \"t\\tab\" - \"d\" flag off\n"
       "option \"c++\" - \"d\" flag off\n");
   std::vector<std::string> names;
-  for (const quorrel_option *opt : offered())
+  for (const quorrel_option *opt : offered(*d))
     names.push_back(offered_long_name(*opt));
   // The one with a tab cannot be typed as one word.
   EXPECT_EQ(names, (std::vector<std::string>{"help", "version", "b\\s", "yc\\x41d", "c++"}));
 }
 
 TEST(CompletionFacts, HintsChooseWhatIsOffered) {
-  load_model(
+  const std::unique_ptr<Description> d = load_model(
       "option \"shell\" s \"d\" string completevalues=\"bash\",\"zsh\" optional\n"
       "option \"mode\" m \"d\" values=\"a\",\"b\" completevalues=\"a\" optional\n"
       "option \"count\" c \"d\" int completevalues=\"1\",\"2\" optional\n"
       "option \"input\" i \"d\" string completefiles=\".q\\x72l\" optional\n"
       "option \"both\" b \"d\" string completefiles=\".c\" completevalues=\"x\" optional\n",
       Settings{});
-  const auto opts = offered();
+  const auto opts = offered(*d);
   const quorrel_option &shell = *opts[2], &mode = *opts[3], &count = *opts[4], &input = *opts[5],
                        &both = *opts[6];
-  EXPECT_EQ(argument_offer(shell), ArgumentOffer::values);
-  EXPECT_EQ(offered_values(shell), (std::vector<std::string>{"bash", "zsh"}));
-  EXPECT_EQ(offered_values(mode), (std::vector<std::string>{"a"}));
-  EXPECT_EQ(argument_offer(count), ArgumentOffer::values);
-  EXPECT_EQ(argument_offer(input), ArgumentOffer::file_ending);
-  EXPECT_EQ(offered_file_ending(input), ".qrl");
-  EXPECT_EQ(argument_offer(both), ArgumentOffer::values);
-  // The next model's records know nothing of these hints.
-  load_model("option \"shell\" s \"d\" string optional\n");
-  EXPECT_EQ(argument_offer(*offered()[2]), ArgumentOffer::files);
+  EXPECT_EQ(argument_offer(shell, completion_hint_of(*d, shell)), ArgumentOffer::values);
+  EXPECT_EQ(offered_values(shell, completion_hint_of(*d, shell)), (std::vector<std::string>{"bash", "zsh"}));
+  EXPECT_EQ(offered_values(mode, completion_hint_of(*d, mode)), (std::vector<std::string>{"a"}));
+  EXPECT_EQ(argument_offer(count, completion_hint_of(*d, count)), ArgumentOffer::values);
+  EXPECT_EQ(argument_offer(input, completion_hint_of(*d, input)), ArgumentOffer::file_ending);
+  EXPECT_EQ(offered_file_ending(completion_hint_of(*d, input)), ".qrl");
+  EXPECT_EQ(argument_offer(both, completion_hint_of(*d, both)), ArgumentOffer::values);
+  // The next description's records know nothing of these hints.
+  const std::unique_ptr<Description> next = load_model("option \"shell\" s \"d\" string optional\n");
+  const quorrel_option &plain = *offered(*next)[2];
+  EXPECT_EQ(argument_offer(plain, completion_hint_of(*next, plain)), ArgumentOffer::files);
 }
 
 TEST(CompletionFacts, GroupsAndModesExclude) {
-  load_model(
+  const std::unique_ptr<Description> d = load_model(
       "defgroup \"g\"\n"
       "groupoption \"a\" a \"d\" group=\"g\"\n"
       "groupoption \"b\" b \"d\" group=\"g\"\n"
@@ -200,11 +203,11 @@ TEST(CompletionFacts, GroupsAndModesExclude) {
       "defmode \"m2\"\n"
       "modeoption \"z\" z \"d\" mode=\"m2\" optional\n"
       "option \"free\" f \"d\" optional\n");
-  auto excluded = [](const char *long_name) {
+  auto excluded = [&d](const char *long_name) {
     std::string names;
-    for (const quorrel_option *opt : offered())
+    for (const quorrel_option *opt : offered(*d))
       if (*opt->long_name == long_name)
-        for (const quorrel_option *other : excluded_options(offered(), *opt))
+        for (const quorrel_option *other : excluded_options(offered(*d), *opt))
           names += *other->long_name + " ";
     return names;
   };

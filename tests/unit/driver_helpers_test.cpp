@@ -7,7 +7,7 @@
 #include "auto_options.h"
 #include "formatted_output.h"
 #include "lang/frontend.h"
-#include "model/globals.h"
+#include "model/description.h"
 
 namespace {
 
@@ -19,16 +19,14 @@ TEST(FormattedOutput, PrintsWhatTheCompiledLiteralPrints) {
 
 class AutomaticOptionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { quorrel_free(); }
-  void TearDown() override { quorrel_free(); }
-
   // The long names and short letters of the list after adding the options.
   std::vector<std::string> complete(const std::string &description, const Settings &settings,
                                     const ParseContext &context = {}) {
-    EXPECT_EQ(quorrel_parse_buffer(description.data(), description.size(), context), 0);
-    add_automatic_options(settings);
+    Description read;
+    EXPECT_EQ(quorrel_parse_buffer(description.data(), description.size(), context, read), 0);
+    add_automatic_options(read, settings);
     std::vector<std::string> names;
-    for (const auto &opt : quorrel_options)
+    for (const auto &opt : read.options)
       names.push_back(*opt->long_name + (opt->short_name ? std::string(1, opt->short_name) : ""));
     return names;
   }
@@ -50,7 +48,6 @@ TEST_F(AutomaticOptionsTest, SettingsSuppressThem) {
   EXPECT_EQ(complete("option \"a\" - \"d\" hidden details=\"x\"\n", no_help),
             (std::vector<std::string>{"versionV", "a"}));
 
-  quorrel_free();
   Settings strict;
   strict.strict_hidden = true;
   strict.no_version = true;

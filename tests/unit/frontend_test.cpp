@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "lang/frontend.h"
-#include "model/globals.h"
+#include "model/description.h"
 
 namespace {
 
@@ -20,29 +20,29 @@ std::optional<std::string> given(const std::unique_ptr<std::string> &text) {
 
 class FrontendTest : public ::testing::Test {
  protected:
-  void SetUp() override { quorrel_free(); }
-  void TearDown() override { quorrel_free(); }
-
-  // Parses the text; the reports on standard error are returned in `errors`.
+  // Parses the text into a fresh description; the reports on standard
+  // error are returned in `errors`.
   int parse(const std::string &text, const ParseContext &context = {}) {
+    description = std::make_unique<Description>();
     ::testing::internal::CaptureStderr();
-    int result = quorrel_parse_buffer(text.data(), text.size(), context);
+    int result = quorrel_parse_buffer(text.data(), text.size(), context, *description);
     errors = ::testing::internal::GetCapturedStderr();
     return result;
   }
 
   const quorrel_option &option(std::size_t index) {
-    auto it = quorrel_options.begin();
+    auto it = description->options.begin();
     std::advance(it, index);
     return **it;
   }
 
+  std::unique_ptr<Description> description;
   std::string errors;
 };
 
 TEST_F(FrontendTest, EmptyFileIsValid) {
   EXPECT_EQ(parse(""), 0);
-  EXPECT_TRUE(quorrel_options.empty());
+  EXPECT_TRUE(description->options.empty());
   EXPECT_EQ(parse("# only a comment\n\n  \t\r\n"), 0);
 }
 
@@ -53,7 +53,7 @@ TEST_F(FrontendTest, OptionPropertiesFillTheRecord) {
                   "  argoptional hidden multiple(2-5) optional\n"
                   "option \"other\" - \"d\" values=\"a\",\"b\" values=\"c\" required\n"),
             0) << errors;
-  ASSERT_EQ(quorrel_options.size(), 2u);
+  ASSERT_EQ(description->options.size(), 2u);
   const quorrel_option &a = option(0);
   EXPECT_EQ(a.short_name, 'm');
   EXPECT_EQ(a.long_name, "my-opt");
@@ -76,7 +76,7 @@ TEST_F(FrontendTest, OptionPropertiesFillTheRecord) {
   EXPECT_EQ(b.accepted_values->toString(false), "\"c\"") << "a later values list replaces";
   EXPECT_EQ(b.arg_type, ARG_STRING);
   EXPECT_EQ(b.line_number, 5);
-  EXPECT_EQ(quorrel_package, "p");
+  EXPECT_EQ(description->package, "p");
 }
 
 TEST_F(FrontendTest, MultipleRanges) {
@@ -88,7 +88,6 @@ TEST_F(FrontendTest, MultipleRanges) {
   const Case cases[] = {{"", "0", "0"},     {"(3)", "3", "3"},      {"(03-)", "03", "0"},
                         {"(-7)", "0", "7"}, {"(1-10)", "1", "10"}};
   for (const Case &c : cases) {
-    quorrel_free();
     ASSERT_EQ(parse(std::string("option \"o\" - \"d\" multiple") + c.range + "\n"), 0) << c.range;
     EXPECT_EQ(given(option(0).multiple_min), c.min) << c.range;
     EXPECT_EQ(given(option(0).multiple_max), c.max) << c.range;
@@ -108,20 +107,22 @@ TEST_F(FrontendTest, FreeTextPlacement) {
   EXPECT_EQ(given(option(0).text_after), "cd");
   EXPECT_FALSE(option(1).text_before);
   EXPECT_EQ(given(option(1).text_after), "e") << "text follows the option written before it";
-  EXPECT_FALSE(current_text);
+  EXPECT_FALSE(description->pending_text);
 }
 
 TEST_F(FrontendTest, StringEscapes) {
-  ASSERT_EQ(parse("purpose \"a\\nb \\\\n \\\"q\\\" x\\\ny\n\nz\"\n"), 0) << errors;
-  EXPECT_EQ(quorrel_purpose, "a\nb \\\\n \\\"q\\\" xy\n\nz");
-  EXPECT_EQ(quorrel_count_line, 5);
+  const std::string text = "purpose \"a\\nb \\\\n \\\"q\\\" x\\\ny\n\nz\"\n";
+  ASSERT_EQ(parse(text), 0) << errors;
+  EXPECT_EQ(description->purpose, "a\nb \\\\n \\\"q\\\" xy\n\nz");
+  // The line count goes on after the line breaks in the string.
+  EXPECT_NE(parse(text + "!"), 0);
+  EXPECT_EQ(errors, "quorrel:5: syntax error !\nquorrel:5: !\nquorrel:5: ^\n");
 }
 
 TEST_F(FrontendTest, KeywordsRunOnIntoLetters) {
   // "ono" is the keyword on followed by the letter o: not a valid statement.
   EXPECT_NE(parse("option \"a\" - \"d\" flag ono\n"), 0);
   EXPECT_EQ(errors, "quorrel:1: syntax error o\n");
-  quorrel_free();
   EXPECT_NE(parse("optionx"), 0);
 }
 
@@ -133,12 +134,12 @@ TEST_F(FrontendTest, SectionsGroupsAndModes) {
                   "modeoption \"x\" - \"d\" mode=\"m\"\n"),
             0) << errors;
   std::vector<std::string> groups;
-  for (const auto &g : quorrel_groups)
+  for (const auto &g : description->groups)
     groups.push_back(g.first);
   EXPECT_EQ(groups, (std::vector<std::string>{"aa", "zz"}));
-  EXPECT_TRUE(quorrel_groups["zz"].required);
-  EXPECT_EQ(quorrel_groups["zz"].desc, "last");
-  EXPECT_EQ(quorrel_groups["aa"].desc, "");
+  EXPECT_TRUE(description->groups["zz"].required);
+  EXPECT_EQ(description->groups["zz"].desc, "last");
+  EXPECT_EQ(description->groups["aa"].desc, "");
   EXPECT_EQ(option(0).section, "S");
   EXPECT_EQ(option(0).section_desc, "about S");
   EXPECT_EQ(option(0).mode_desc, "a mode");
@@ -166,7 +167,6 @@ TEST_F(FrontendTest, HelpAndVersionMayBeDefinedWhenTheToolIsToldSo) {
       {"args \"--no-version\"\noption \"version\" - \"d\"\n", tool_no_help, ""},
   };
   for (const Case &c : cases) {
-    quorrel_free();
     parse(c.text, c.context);
     EXPECT_EQ(errors, c.errors) << c.text;
   }
@@ -175,9 +175,8 @@ TEST_F(FrontendTest, HelpAndVersionMayBeDefinedWhenTheToolIsToldSo) {
 TEST_F(FrontendTest, ParsingAgainStartsAfresh) {
   EXPECT_NE(parse("option \"a\" - \"unterminated"), 0);
   EXPECT_EQ(errors, "quorrel:1: syntax error \n");
-  quorrel_free();
   EXPECT_EQ(parse("option \"a\" - \"d\"\n"), 0) << errors;
-  EXPECT_EQ(quorrel_options.size(), 1u);
+  EXPECT_EQ(description->options.size(), 1u);
 }
 
 }  // namespace

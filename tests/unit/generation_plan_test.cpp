@@ -6,7 +6,7 @@
 #include <string>
 
 #include "gen/generation_plan.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "model_loading.h"
 
 namespace {
@@ -82,14 +82,13 @@ TEST(GenerationPlan, FlagsAreWhatTheGeneratedSourceNeeds) {
     settings.strict_hidden = c.strict_hidden;
     if (c.unnamed)
       settings.unnamed_options = std::string("FILES");
-    load_model(c.qrl, settings);
-    const LoadedGenerator generator(settings);
+    const std::unique_ptr<Description> description = load_model(c.qrl, settings);
+    const LoadedGenerator generator(*description, settings);
     const GenerationPlan &p = generator.plan;
     const Flags flags{p.has_modes,        p.handle_question_mark,   p.strdup_needed,
                       p.update_arg_used,  p.check_required_options, p.has_hidden,
                       p.has_details,      p.help_array_size,        p.full_help_array_size};
     EXPECT_EQ(flags, c.expected) << c.name;
-    quorrel_free();
   }
 }
 

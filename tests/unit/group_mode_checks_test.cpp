@@ -8,7 +8,7 @@
 
 #include "model_loading.h"
 #include "gen/group_mode_checks.h"
-#include "model/globals.h"
+#include "model/description.h"
 
 namespace {
 
@@ -174,19 +174,11 @@ const Case kCases[] = {
      "    }\n"},
 };
 
-class GroupModeChecksTest : public ::testing::Test {
- protected:
-  void SetUp() override { reset(); }
-  void TearDown() override { reset(); }
-
-  static void reset() { quorrel_free(); }
-
-};
+class GroupModeChecksTest : public ::testing::Test {};
 
 TEST_F(GroupModeChecksTest, WrittenText) {
   for (const Case &c : kCases) {
     EXPECT_EQ(written_section(c.qrl, c.section, c.indent, c.spacing), c.expected) << c.name;
-    reset();
   }
 }
 

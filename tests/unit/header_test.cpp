@@ -9,22 +9,19 @@
 #include "model_loading.h"
 #include "gen/header_sections.h"
 #include "gen/header_fragments.h"
-#include "model/globals.h"
+#include "model/description.h"
 
 namespace {
 
 class HeaderSectionsTest : public ::testing::Test {
  protected:
-  void SetUp() override { quorrel_free(); }
-  void TearDown() override { quorrel_free(); }
-
   // Reads the description and completes the model as a run does; the
   // automatic options are left out to keep the sections short.
   void load(const std::string &description) {
     Settings without_automatic_options;
     without_automatic_options.no_help = true;
     without_automatic_options.no_version = true;
-    load_model(description, without_automatic_options);
+    model = load_model(description, without_automatic_options);
   }
 
   using Section = GeneratorSection;
@@ -33,7 +30,7 @@ class HeaderSectionsTest : public ::testing::Test {
   // a mark of lines.
   std::string write(Section section, unsigned column, Settings settings = {},
                     std::optional<Spacing> spacing = std::nullopt) {
-    const LoadedGenerator generator(settings);
+    const LoadedGenerator generator(*model, settings);
     return spacing ? placed_section(generator.in, section, column, *spacing)
                    : section_at_mark(generator.in, section, column);
   }
@@ -41,6 +38,8 @@ class HeaderSectionsTest : public ::testing::Test {
                      Spacing spacing = Spacing::tight) {
     return write(section, column, settings, spacing);
   }
+
+  std::unique_ptr<Description> model;
 };
 
 TEST(FromValueToEnum, MakesAnIdentifierOfTheValue) {
@@ -126,7 +125,7 @@ TEST_F(HeaderSectionsTest, EnumWithoutValuesIsAnInternalError) {
   bad->description = "d";
   bad->var_name = "e";
   bad->arg_type = ARG_ENUM;
-  quorrel_options.push_back(std::move(bad));
+  model->options.push_back(std::move(bad));
   EXPECT_DEATH(write(&generate_enum_types, 0), "quorrel: bug found in .*!!");
 }
 

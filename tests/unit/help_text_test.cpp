@@ -15,7 +15,7 @@
 #include "gen/text_wrap.h"
 #include "help/help_facts.h"
 #include "text/utf8.h"
-#include "model/globals.h"
+#include "model/description.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ class HelpTextTest : public ::testing::Test {
   void reset() {
     arrays.reset();
     generator.reset();
-    quorrel_free();
+    description.reset();
   }
 
   // Reads the description and completes the model as the tool does before
@@ -96,8 +96,8 @@ class HelpTextTest : public ::testing::Test {
   LoadedGenerator &load(const std::string &qrl, const Settings &settings = {}) {
     arrays.reset();
     generator.reset();
-    load_model(qrl, settings);
-    generator = std::make_unique<LoadedGenerator>(settings);
+    description = load_model(qrl, settings);
+    generator = std::make_unique<LoadedGenerator>(*description, settings);
     arrays = std::make_unique<HelpArrays>(generator->in);
     return *generator;
   }
@@ -121,6 +121,7 @@ class HelpTextTest : public ::testing::Test {
     return help_lines(generator->help, include_hidden, include_details);
   }
 
+  std::unique_ptr<Description> description;
   std::unique_ptr<LoadedGenerator> generator;
   std::unique_ptr<HelpArrays> arrays;
 };

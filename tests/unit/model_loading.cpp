@@ -4,43 +4,39 @@
 
 #include <sstream>
 
-#include "gen/mode_options.h"
 #include "gen/template_section.h"
 #include "lang/frontend.h"
-#include "model/globals.h"
 #include "model_completion.h"
 
-void load_model(const std::string &description, const Settings &settings) {
-  quorrel_free();
-  // The usage lines of the modes are kept from the model they were made for.
-  clear_mode_opt_map();
+std::unique_ptr<Description> load_model(const std::string &text, const Settings &settings) {
+  auto description = std::make_unique<Description>();
   ParseContext context;
   context.no_help = settings.no_help;
   context.no_version = settings.no_version;
   ::testing::internal::CaptureStderr();
-  int result = quorrel_parse_buffer(description.data(), description.size(), context);
+  int result = quorrel_parse_buffer(text.data(), text.size(), context, *description);
   std::string errors = ::testing::internal::GetCapturedStderr();
   EXPECT_EQ(result, 0) << errors;
 
   ::testing::internal::CaptureStderr();
-  bool sound = complete_model(settings);
+  bool sound = complete_model(*description, settings);
   errors = ::testing::internal::GetCapturedStderr();
   EXPECT_TRUE(sound) << errors;
+  return description;
 }
 
-LoadedGenerator::LoadedGenerator(const Settings &settings)
-    : help(help_facts(settings)),
-      plan(generation_plan(quorrel_options, quorrel_groups, quorrel_package, quorrel_version,
-                           settings, help)),
-      in{plan, quorrel_options, quorrel_groups, quorrel_modes, help} {}
+LoadedGenerator::LoadedGenerator(const Description &description, const Settings &settings)
+    : help(help_facts(description, settings)),
+      plan(generation_plan(description, settings, help)),
+      in{plan, description.options, description.groups, description.modes, help} {}
 
 std::string written_section(const std::string &description, GeneratorSection section,
                             unsigned indent, Spacing spacing) {
   Settings settings;
   settings.no_help = true;
   settings.no_version = true;
-  load_model(description, settings);
-  const LoadedGenerator generator(settings);
+  const std::unique_ptr<Description> model = load_model(description, settings);
+  const LoadedGenerator generator(*model, settings);
   return placed_section(generator.in, section, indent, spacing);
 }
 

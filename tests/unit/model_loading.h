@@ -4,21 +4,23 @@
 
 #include <functional>
 #include <iosfwd>
+#include <memory>
 #include <string>
 
 #include "gen/generation_plan.h"
 #include "gen/line_text.h"
+#include "model/description.h"
 #include "settings.h"
 
-// Starts from an empty model. The settings give the tool options
-// that shape the model (no-help, no-version, strict-hidden); a description
+// The description read from `text` and completed. The settings give the
+// tool options that shape it (no-help, no-version, strict-hidden); a text
 // the front end rejects, or unsound dependencies, fail the test.
-void load_model(const std::string &description, const Settings &settings = {});
+std::unique_ptr<Description> load_model(const std::string &text, const Settings &settings = {});
 
-// The help facts and the plan of the loaded model, as a run makes them, and
+// The help facts and the plan of a loaded description, as a run makes them, and
 // what the sections read.
 struct LoadedGenerator {
-  explicit LoadedGenerator(const Settings &settings);
+  LoadedGenerator(const Description &description, const Settings &settings);
   LoadedGenerator(const LoadedGenerator &) = delete;
 
   const HelpFacts help;

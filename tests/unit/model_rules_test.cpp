@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "model/definitions.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "model/option_checks.h"
 #include "model/status_codes.h"
 
@@ -23,11 +23,11 @@ std::optional<std::string> given(const std::unique_ptr<std::string> &text) {
 class RulesTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    quorrel_free();
-    quorrel_add_group("grp", "the group", 0);
-    quorrel_add_mode("md", nullptr);
+    quorrel_add_group(description, "grp", "the group", 0);
+    quorrel_add_mode(description, "md", nullptr);
   }
-  void TearDown() override { quorrel_free(); }
+
+  Description description;
 };
 
 std::unique_ptr<AcceptedValues> values_of(std::initializer_list<const char *> list) {
@@ -88,23 +88,17 @@ TEST_F(RulesTest, CheckOptionStatusCodes) {
     opt.long_name = "opt";
     opt.description = "desc";
     c.fill(opt);
-    EXPECT_EQ(quorrel_check_option(opt, c.group_option, c.mode_option, {}), c.expected) << c.name;
+    EXPECT_EQ(quorrel_check_option(description, opt, c.group_option, c.mode_option, {}), c.expected) << c.name;
   }
 }
 
 TEST_F(RulesTest, CheckOptionCompletesTheRecord) {
-  quorrel_set_section("Sec", "about");
-  quorrel_set_text("before");
   quorrel_option opt;
   opt.long_name = "opt";
   opt.description = "desc";
   opt.group_name = std::make_unique<std::string>("grp");
   opt.accepted_values = values_of({"x"});
-  ASSERT_EQ(quorrel_check_option(opt, true, false, {}), QUORREL_OK);
-  EXPECT_EQ(opt.section, "Sec");
-  EXPECT_EQ(opt.section_desc, "about");
-  EXPECT_EQ(given(opt.text_before), "before");
-  EXPECT_FALSE(current_text);
+  ASSERT_EQ(quorrel_check_option(description, opt, true, false, {}), QUORREL_OK);
   EXPECT_EQ(opt.required, 0);
   EXPECT_TRUE(opt.required_explicit);
   EXPECT_EQ(opt.group_desc, "the group");
@@ -117,7 +111,7 @@ TEST_F(RulesTest, FlagBecomesOptional) {
   opt.description = "d";
   opt.arg_type = ARG_FLAG;
   opt.flag_state = 1;
-  ASSERT_EQ(quorrel_check_option(opt, false, false, {}), QUORREL_OK);
+  ASSERT_EQ(quorrel_check_option(description, opt, false, false, {}), QUORREL_OK);
   EXPECT_EQ(opt.required, 0);
   EXPECT_TRUE(opt.required_explicit);
 }
@@ -130,23 +124,23 @@ TEST_F(RulesTest, HelpAndVersionAllowedWhenTheirNamesAreFree) {
   quorrel_option opt;
   opt.long_name = "help";
   opt.description = "d";
-  EXPECT_EQ(quorrel_check_option(opt, false, false, help_free), QUORREL_OK);
-  EXPECT_EQ(quorrel_check_option(opt, false, false, version_free), HELP_REDEFINED);
+  EXPECT_EQ(quorrel_check_option(description, opt, false, false, help_free), QUORREL_OK);
+  EXPECT_EQ(quorrel_check_option(description, opt, false, false, version_free), HELP_REDEFINED);
   opt.long_name = "version";
-  EXPECT_EQ(quorrel_check_option(opt, false, false, version_free), QUORREL_OK);
-  EXPECT_EQ(quorrel_check_option(opt, false, false, help_free), VERSION_REDEFINED);
+  EXPECT_EQ(quorrel_check_option(description, opt, false, false, version_free), QUORREL_OK);
+  EXPECT_EQ(quorrel_check_option(description, opt, false, false, help_free), VERSION_REDEFINED);
 }
 
 TEST_F(RulesTest, CreateOption) {
   std::unique_ptr<quorrel_option> opt;
-  EXPECT_EQ(quorrel_create_option(opt, "", 'x', "d", ARG_NO, 0, 0, nullptr, nullptr, nullptr,
+  EXPECT_EQ(quorrel_create_option(description, opt, "", 'x', "d", ARG_NO, 0, 0, nullptr, nullptr, nullptr,
                                   nullptr, nullptr, false, false), FOUND_BUG);
-  EXPECT_EQ(quorrel_create_option(opt, "a", '-', "d", ARG_NO, 0, 0, nullptr, "nope", nullptr,
+  EXPECT_EQ(quorrel_create_option(description, opt, "a", '-', "d", ARG_NO, 0, 0, nullptr, "nope", nullptr,
                                   nullptr, nullptr, false, false), GROUP_UNDEFINED);
   EXPECT_FALSE(opt);
-  EXPECT_EQ(quorrel_create_option(opt, "a", '-', "d", ARG_INT, -1, 1, "z", nullptr, nullptr,
+  EXPECT_EQ(quorrel_create_option(description, opt, "a", '-', "d", ARG_INT, -1, 1, "z", nullptr, nullptr,
                                   nullptr, nullptr, false, false), INVALID_DEFAULT_VALUE);
-  EXPECT_EQ(quorrel_create_option(opt, "a", '-', "d", ARG_NO, -1, 1, "b", nullptr, nullptr,
+  EXPECT_EQ(quorrel_create_option(description, opt, "a", '-', "d", ARG_NO, -1, 1, "b", nullptr, nullptr,
                                   nullptr, values_of({"a", "b"}), false, false), QUORREL_OK);
   ASSERT_TRUE(opt);
   EXPECT_EQ(opt->short_name, 0);

@@ -9,7 +9,7 @@
 #include "gen/multiple_sections.h"
 #include "gen/group_mode_checks.h"
 #include "gen/option_lines.h"
-#include "model/globals.h"
+#include "model/description.h"
 #include "model_loading.h"
 
 namespace {
@@ -116,10 +116,7 @@ const Case kCases[] = {
      "  args_info->b_max = 2147483647;\n"},
 };
 
-class MultipleSectionsTest : public ::testing::Test {
- protected:
-  void TearDown() override { quorrel_free(); }
-};
+class MultipleSectionsTest : public ::testing::Test {};
 
 TEST_F(MultipleSectionsTest, WrittenText) {
   for (const Case &c : kCases) {

@@ -7,7 +7,7 @@
 
 #include "model_loading.h"
 #include "gen/option_cases.h"
-#include "model/globals.h"
+#include "model/description.h"
 
 namespace {
 
@@ -22,16 +22,12 @@ struct Written {
 
 class OptionCasesTest : public ::testing::Test {
  protected:
-  void SetUp() override { quorrel_free(); }
-  void TearDown() override { quorrel_free(); }
-
   // Reads the description, completes the model as a run does, and writes
   // both passes at the columns given.
   Written write(const std::string &description, Settings settings = {},
                 unsigned short_column = 0, unsigned long_column = 0) {
-    load_model(description, settings);
-
-    const LoadedGenerator generator(settings);
+    const std::unique_ptr<Description> model = load_model(description, settings);
+    const LoadedGenerator generator(*model, settings);
     const SectionInput &in = generator.in;
     Written written;
     written.short_cases = placed_section(in, &generate_handle_option, short_column);
@@ -368,7 +364,6 @@ TEST_F(OptionCasesTest, CasesByKindOfOption) {
     EXPECT_EQ(w.short_cases, row.short_cases);
     EXPECT_EQ(w.long_cases, row.long_cases);
     EXPECT_TRUE(w.question_mark_case);
-    quorrel_free();
   }
 }
 

@@ -9,7 +9,7 @@
 
 #include "model_loading.h"
 #include "gen/option_lines.h"
-#include "model/globals.h"
+#include "model/description.h"
 
 namespace {
 
@@ -158,11 +158,7 @@ const Case kCases[] = {
      "  args_info->d_help = quorrel_args_info_detailed_help[9] ;\n"},
 };
 
-class SourceLinesTest : public ::testing::TestWithParam<Case> {
- protected:
-  void SetUp() override { quorrel_free(); }
-  void TearDown() override { quorrel_free(); }
-};
+class SourceLinesTest : public ::testing::TestWithParam<Case> {};
 
 TEST_P(SourceLinesTest, WrittenText) {
   const Case &c = GetParam();
