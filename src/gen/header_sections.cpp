@@ -12,9 +12,9 @@
 #include "gen/internal_error.h"
 #include "gen/header_fragments.h"
 #include "gen/line_text.h"
+#include "gen/name_lines.h"
 #include "gen/option_subsets.h"
 #include "gen/safe_text.h"
-#include "model/name_utils.h"
 #include "skel_fragments.h"
 
 namespace {
@@ -101,28 +101,12 @@ void generate_option_given(LineText &out, const SectionInput &in) {
   }
 }
 
-namespace {
-
-// One counter line per name.
-template <typename Map>
-void write_counters(const Map &names, std::string_view kind, LineText &out) {
-  group_counter_fragment counter;
-  counter.kind = kind;
-  for (const auto &entry : names) {
-    const std::string name = canonize_name(entry.first);
-    counter.name = name;
-    counter.write(out);
-  }
-}
-
-}  // namespace
-
 void generate_group_counters(LineText &out, const SectionInput &in) {
-  write_counters(in.groups, "group", out);
+  write_name_lines<group_counter_fragment>(in.groups, "group", out);
 }
 
 void generate_mode_counters(LineText &out, const SectionInput &in) {
-  write_counters(in.modes, "mode", out);
+  write_name_lines<group_counter_fragment>(in.modes, "mode", out);
 }
 
 void generate_option_values_decl(LineText &out, const SectionInput &in) {

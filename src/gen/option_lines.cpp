@@ -18,9 +18,9 @@
 #include "gen/option_subsets.h"
 #include "gen/internal_error.h"
 #include "gen/line_text.h"
+#include "gen/name_lines.h"
 #include "gen/header_fragments.h"
 #include "gen/safe_text.h"
-#include "model/name_utils.h"
 #include "model/numeric_text.h"
 #include "skel_fragments.h"
 
@@ -64,18 +64,6 @@ class Suffixed {
   std::string large;
 };
 
-// The counter resets of clear_given: one line per group, then per mode.
-template <typename Map>
-void write_counter_inits(const Map &names, std::string_view kind, LineText &out) {
-  counter_init_fragment counter;
-  counter.kind = kind;
-  for (const auto &entry : names) {
-    const std::string name = canonize_name(entry.first);
-    counter.name = name;
-    counter.write(out);
-  }
-}
-
 }  // namespace
 
 void generate_given_init(LineText &out, const SectionInput &in) {
@@ -86,8 +74,8 @@ void generate_given_init(LineText &out, const SectionInput &in) {
     given.group = opt->multiple && opt->group_name;
     given.write(out);
   }
-  write_counter_inits(in.groups, "group", out);
-  write_counter_inits(in.modes, "mode", out);
+  write_name_lines<counter_init_fragment>(in.groups, "group", out);
+  write_name_lines<counter_init_fragment>(in.modes, "mode", out);
 }
 
 void generate_clear_arg(LineText &out, const SectionInput &in) {
