@@ -129,7 +129,7 @@ class HelpTextTest : public ::testing::Test {
 TEST_F(HelpTextTest, OptionLinesLineUpAndCarryTheirAnnotations) {
   Settings settings;
   settings.show_required = "(mandatory)";
-  LoadedGenerator &gen = load(
+  load(
       "option \"verbose\" v \"be chatty\" optional\n"
       "option \"level\" - \"how much\" int typestr=\"N\" default=\"3\" optional\n"
       "option \"color\" c \"when to colour\" string values=\"auto\",\"never\" default=\"auto\""
@@ -154,11 +154,10 @@ TEST_F(HelpTextTest, OptionLinesLineUpAndCarryTheirAnnotations) {
 }
 
 TEST_F(HelpTextTest, WideOptionColumnPutsTheDescriptionOnTheNextLine) {
-  LoadedGenerator &gen =
-      load("option \"a-very-long-option-name\" - \"aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj\""
-           " string typestr=\"VALUE\" optional\n"
-           "option \"x\" x \"short one\" optional\n",
-           without_automatic_options());
+  load("option \"a-very-long-option-name\" - \"aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii jjjj\""
+       " string typestr=\"VALUE\" optional\n"
+       "option \"x\" x \"short one\" optional\n",
+       without_automatic_options());
   const Lines expected = {
       "      --a-very-long-option-name=VALUE\\n" + blanks(32) +
           "aaaa bbbb cccc dddd eeee ffff gggg hhhh iiii\\n" + blanks(34) + "jjjj",
@@ -168,7 +167,7 @@ TEST_F(HelpTextTest, WideOptionColumnPutsTheDescriptionOnTheNextLine) {
 }
 
 TEST_F(HelpTextTest, HeadingsAndFreeTextSurroundTheirOptions) {
-  LoadedGenerator &gen = load(
+  load(
       "section \"First\" sectiondesc=\"about first\"\n"
       "text \"intro\"\n"
       "option \"one\" - \"1\" optional\n"
@@ -225,7 +224,7 @@ TEST_F(HelpTextTest, HiddenOptionsAndDetailsDependOnTheRequestedHelp) {
   for (const Case &c : cases) {
     Settings settings = without_automatic_options();
     settings.strict_hidden = c.strict;
-    LoadedGenerator &gen = load(qrl, settings);
+    load(qrl, settings);
     EXPECT_EQ(lines(c.hidden, c.details), c.expected)
         << c.hidden << c.details << c.strict;
     reset();
@@ -283,7 +282,7 @@ TEST_F(HelpTextTest, HelpArraysAreFilledFromTheLongestList) {
 }
 
 TEST_F(HelpTextTest, RowsAreSafeInsideCStringLiterals) {
-  LoadedGenerator &gen = load("option \"q\" - \"why?? \\\"quoted\\\"\" optional\n",
+  load("option \"q\" - \"why?? \\\"quoted\\\"\" optional\n",
                                    without_automatic_options());
   const std::string line = "      --q  why?? \\\"quoted\\\"";
   EXPECT_EQ(lines(false, false), Lines{line});
@@ -392,7 +391,7 @@ TEST_F(HelpTextTest, ToolDescriptionGivesTheToolsOwnHelp) {
   settings.no_handle_version = true;
   settings.no_handle_error = true;
   settings.string_parser = true;
-  LoadedGenerator &gen = load(text.str(), settings);
+  load(text.str(), settings);
 
   quorrel_args_info args_info;
   cmdline_parser_init(&args_info);

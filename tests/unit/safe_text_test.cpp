@@ -85,8 +85,8 @@ TEST(SafeText, IncludeNamesThatCanAndCannotBeWritten) {
       {"dq\"x.h", "a double quote would end it"},
       {"nl\nx.h", "a line break would end the line"},
       {"cr\rx.h", "a line break would end the line"},
-      {"q??=x.h", "a trigraph would be replaced in it"},
-      {"q???/.h", "a trigraph would be replaced in it"},
+      {"q?\?=x.h", "a trigraph would be replaced in it"},
+      {"q??\?/.h", "a trigraph would be replaced in it"},
       {"x.h\\", "its final backslash would escape the closing quote"},
       {"x.h\\\\\\", "its final backslash would escape the closing quote"},
   };
