@@ -66,7 +66,7 @@ void LineText::open_line() {
   }
   counting = true;
   if (pending != 0) {
-    put_line_feeds(pending);
+    put_repeated('\n', pending);
     pending = 0;
   }
   start_text();
@@ -104,7 +104,7 @@ void LineText::lines_value(std::string_view text, unsigned value_indent) {
     while (const char *nl = static_cast<const char *>(std::memchr(begin, '\n', end - begin))) {
       put(begin, static_cast<std::size_t>(nl + 1 - begin));
       if (nl + 1 < end)
-        put_blanks(value_indent);
+        put_repeated(' ', value_indent);
       begin = nl + 1;
     }
     put(begin, static_cast<std::size_t>(end - begin));
@@ -195,27 +195,16 @@ void LineText::section(const TemplateSection &section, unsigned column, Spacing 
     placing = false;
     pending = 0;
     if (placed_any && spacing == Spacing::blank_after)
-      put_line_feeds(1);
+      put_repeated('\n', 1);
   }
 }
 
-void LineText::put_blanks(std::size_t count) {
+void LineText::put_repeated(char c, std::size_t count) {
   while (count != 0) {
     if (pos == limit)
       flush();
     const std::size_t n = std::min(count, static_cast<std::size_t>(limit - pos));
-    std::memset(pos, ' ', n);
-    pos += n;
-    count -= n;
-  }
-}
-
-void LineText::put_line_feeds(std::size_t count) {
-  while (count != 0) {
-    if (pos == limit)
-      flush();
-    const std::size_t n = std::min(count, static_cast<std::size_t>(limit - pos));
-    std::memset(pos, '\n', n);
+    std::memset(pos, c, n);
     pos += n;
     count -= n;
   }

@@ -168,7 +168,7 @@ class LineText {
       std::memset(pos, ' ', indent);
       pos += indent;
     } else {
-      put_blanks(indent);
+      put_repeated(' ', indent);
     }
   }
   [[gnu::always_inline]] void put(const char *data, std::size_t size) {
@@ -179,8 +179,8 @@ class LineText {
     copy_short(pos, data, size);
     pos += size;
   }
-  void put_blanks(std::size_t count);
-  void put_line_feeds(std::size_t count);
+  // `count` times the character.
+  void put_repeated(char c, std::size_t count);
   void put_large(const char *data, std::size_t size);
   // Hands over what is written; then there is room for at least one byte.
   void flush();
