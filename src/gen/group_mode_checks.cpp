@@ -16,7 +16,6 @@
 #include "gen/line_text.h"
 #include "gen/option_subsets.h"
 #include "gen/safe_text.h"
-#include "gen/source_fragments.h"
 #include "model/name_utils.h"
 #include "skel_fragments.h"
 
@@ -135,7 +134,7 @@ void generate_reset_groups(LineText &out, const SectionInput &in) {
   // lines as <parser>_release writes them.
   const std::vector<const quorrel_option *> *body_members = nullptr;
   const auto body = [&body_members](LineText &lines) {
-    clear_given_gen_class given;
+    clear_given_fragment given;
     given.struct_name = "args_info";
     for (const quorrel_option *opt : *body_members) {
       given.var_name = *opt->var_name;
@@ -144,7 +143,7 @@ void generate_reset_groups(LineText &out, const SectionInput &in) {
       // so it runs before the count is cleared.
       if (opt->multiple)
         generate_option_release(lines, *opt);
-      given.generate_clear_given(lines);
+      given.write(lines);
       if (!opt->multiple)
         generate_option_release(lines, *opt);
     }

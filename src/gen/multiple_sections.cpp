@@ -14,7 +14,6 @@
 #include "gen/option_subsets.h"
 #include "gen/header_fragments.h"
 #include "gen/internal_error.h"
-#include "gen/multiple_fragments.h"
 #include "gen/safe_text.h"
 #include "skel_fragments.h"
 
@@ -38,25 +37,29 @@ std::string default_value(const quorrel_option &opt) {
 }  // namespace
 
 void generate_list_def(LineText &out, const SectionInput &in) {
-  multiple_opt_list_gen_class list;
+  multiple_opt_list_fragment list;
   for (const quorrel_option *opt : in.plan.subsets.listed) {
     list.option_var_name = var_of(*opt);
-    list.generate_multiple_opt_list(out);
+    list.write(out);
     out.line_feed();
   }
 }
 
 void generate_multiple_fill_array(LineText &out, const SectionInput &in) {
-  multiple_fill_array_gen_class fill;
+  multiple_fill_array_fragment fill;
   for (const quorrel_option *opt : in.plan.subsets.listed) {
     if (!is_valid_arg_type(opt->arg_type) || !arg_types_names[opt->arg_type])
       QUORREL_BUG();
+    const std::string value = default_value(*opt);
+    const std::string_view member = arg_types_names[opt->arg_type];
     fill.type_constant = arg_type_constants[opt->arg_type];
-    fill.default_value = default_value(*opt);
+    fill.default_value = value;
     fill.has_default = has_default(*opt);
     fill.option_var_name = var_of(*opt);
-    fill.value_member = arg_types_names[opt->arg_type];
-    fill.generate_multiple_fill_array(out);
+    fill.value_member = member;
+    // A string default goes to the union's const member.
+    fill.string_default = member == "string";
+    fill.write(out);
     out.line_feed();
   }
 }
@@ -65,9 +68,9 @@ void generate_update_multiple_given(LineText &out, const SectionInput &in) {
   if (!in.plan.multiple_options)
     return;
   // The counts move after the arrays: the move reads the earlier count.
-  update_given_gen_class update;
+  update_given_fragment update;
   for (const quorrel_option *opt : in.plan.subsets.multiple) {
     update.option_var_name = var_of(*opt);
-    update.generate_update_given(out);
+    update.write(out);
   }
 }

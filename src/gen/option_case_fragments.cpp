@@ -39,21 +39,3 @@ void generic_option_gen_class::generate_generic_option(LineText &out) const {
     plain_out.plain = false;
   option.write(plain_out);
 }
-
-void handle_help_gen_class::generate_handle_help(LineText &out) const {
-  handle_help_fragment help;
-  help.parser_name = parser_name;
-  help.detailed_help = detailed_help;
-  help.full_help = full_help;
-  help.short_option = short_option;
-  help.has_short_option = !short_option.empty();
-  help.write(out);
-}
-
-void handle_version_gen_class::generate_handle_version(LineText &out) const {
-  handle_version_fragment version;
-  version.parser_name = parser_name;
-  version.short_option = short_option;
-  version.has_short_option = !short_option.empty();
-  version.write(out);
-}

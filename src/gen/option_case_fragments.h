@@ -1,7 +1,6 @@
-// The fragments of the parse loop's switch: the case of one ordinary
-// option, and the cases of the help and version options that the generated
-// parser answers by itself. The texts they receive must already be safe for
-// where they land (comments, string literals).
+// The case of one ordinary option in the parse loop's switch. The texts it
+// receives must already be safe for where they land (comments, string
+// literals).
 #pragma once
 
 #include <string>
@@ -38,24 +37,4 @@ class generic_option_gen_class {
 
   // Every text but the default must be set.
   void generate_generic_option(LineText &out) const;
-};
-
-// The automatic --help, --full-help or --detailed-help: print and exit.
-class handle_help_gen_class {
- public:
-  std::string parser_name;
-  bool detailed_help = false;
-  bool full_help = false;
-  std::string short_option;  // the letter; empty when the option has none
-
-  void generate_handle_help(LineText &out) const;
-};
-
-// The automatic --version: print and exit.
-class handle_version_gen_class {
- public:
-  std::string parser_name;
-  std::string short_option;  // the letter; empty when the option has none
-
-  void generate_handle_version(LineText &out) const;
 };

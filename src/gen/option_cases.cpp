@@ -79,12 +79,13 @@ void handle_options(LineText &out, const SectionInput &in, bool has_short_option
     const bool is_version = !is_help && plan.is_version_option(opt);
     if (is_help) {
       if (plan.handle_help) {
-        handle_help_gen_class help;
+        handle_help_fragment help;
         help.parser_name = parser;
         help.full_help = long_name == "full-help";
         help.detailed_help = long_name == "detailed-help";
         help.short_option = letter;
-        help.generate_handle_help(out);
+        help.has_short_option = !letter.empty();
+        help.write(out);
         // An empty line after it.
         out.line_feed();
         out.line_feed();
@@ -97,10 +98,11 @@ void handle_options(LineText &out, const SectionInput &in, bool has_short_option
       request.detailed_help = long_name == "detailed-help";
     } else if (is_version) {
       if (plan.handle_version) {
-        handle_version_gen_class version;
+        handle_version_fragment version;
         version.parser_name = parser;
         version.short_option = letter;
-        version.generate_handle_version(out);
+        version.has_short_option = !letter.empty();
+        version.write(out);
         out.line_feed();
         out.line_feed();
         ends_program = true;
