@@ -290,12 +290,8 @@ HelpFacts help_facts(const Description &d, const Settings &settings, const HelpN
 
   // Hidden options and details only make a list differ where the
   // description has them.
-  bool any_hidden = false;
-  bool any_details = false;
-  for (const auto &opt : d.options) {
-    any_hidden |= opt->hidden;
-    any_details |= opt->details != nullptr;
-  }
+  const bool any_hidden = d.options.some_hidden();
+  const bool any_details = d.options.some_details();
   if (needs.members)
     members_by_name(d.options, help.group_members, help.mode_members);
   std::vector<std::pair<bool, bool>> made;  // what each list shows
