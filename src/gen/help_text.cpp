@@ -35,8 +35,6 @@ std::string_view number_text(char (&digits)[NUMBER_WIDTH], std::size_t number) {
 // search for a line feed that a value otherwise gets.
 using RowsOut = PlainValues;
 
-bool has_line_feed(std::string_view text) { return text.find('\n') != std::string_view::npos; }
-
 // A help list's index in HelpLists::lists.
 int help_variant(bool include_hidden, bool include_details) {
   return (include_hidden ? 2 : 0) + (include_details ? 1 : 0);

@@ -59,6 +59,7 @@ inline bool has_line_feed(const char *data, std::size_t size) {
       return true;
   return false;
 }
+inline bool has_line_feed(std::string_view text) { return has_line_feed(text.data(), text.size()); }
 
 inline bool is_blank(char c) { return c == ' ' || c == '\t'; }
 
